@@ -1,0 +1,18 @@
+#include "platform/AppInfo.h"
+
+#include <QDir>
+
+namespace platform {
+
+QString AppInfo::chemin(const QString& fichier) const { return dossier + QLatin1Char('/') + fichier; }
+
+QString AppInfo::version() const {
+    return QStringLiteral("%1.%2.%3").arg(majeur).arg(mineur).arg(revision);
+}
+
+AppInfo& app() {
+    static AppInfo info{QString(), QString(), QDir::homePath()};
+    return info;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes, input boxes and the folder browser. Windows never call Qt's dialogs directly:
+// tests install a scripted implementation that records every text shown.
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class Icone { Information, Exclamation, Critique, Question };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message with one OK button.
+    virtual void message(Icone icone, const QString& texte) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool question(const QString& texte) = 0;
+    // An input box; "" when cancelled.
+    virtual QString saisie(const QString& invite, const QString& defaut) = 0;
+    // A folder browser offering folders only; "" when cancelled, never a trailing "/".
+    virtual QString choisirRepertoire(const QString& titre, QWidget* proprietaire) = 0;
+};
+
+// The dialogs in use: Qt's, unless a test installed others.
+Dialogs& dialogs();
+// Installs a replacement (not owned); nullptr goes back to Qt's.
+void installerDialogs(Dialogs* remplacement);
+
+} // namespace platform

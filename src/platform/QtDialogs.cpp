@@ -1,0 +1,68 @@
+#include "platform/QtDialogs.h"
+
+#include "platform/AppInfo.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+static QMessageBox::Icon iconeQt(Icone icone) {
+    switch (icone) {
+    case Icone::Information:
+        return QMessageBox::Information;
+    case Icone::Exclamation:
+        return QMessageBox::Warning;
+    case Icone::Critique:
+        return QMessageBox::Critical;
+    case Icone::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void QtDialogs::message(Icone icone, const QString& texte) {
+    QMessageBox box(iconeQt(icone), app().titre, texte, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtDialogs::question(const QString& texte) {
+    QMessageBox box(QMessageBox::Question, app().titre, texte,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::saisie(const QString& invite, const QString& defaut) {
+    bool ok = false;
+    const QString texte = QInputDialog::getText(QApplication::activeWindow(), app().titre, invite,
+                                                QLineEdit::Normal, defaut, &ok);
+    return ok ? texte : QString();
+}
+
+QString QtDialogs::choisirRepertoire(const QString& titre, QWidget* proprietaire) {
+    QString dossier = QFileDialog::getExistingDirectory(proprietaire, titre, QString(),
+                                                        QFileDialog::ShowDirsOnly);
+    // The root "/" stays as it is: dropping its only character would name no folder.
+    if (dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')))
+        dossier.chop(1);
+    return dossier;
+}
+
+static QtDialogs& dialogsQt() {
+    static QtDialogs d;
+    return d;
+}
+
+static Dialogs*& remplacement() {
+    static Dialogs* d = nullptr;
+    return d;
+}
+
+Dialogs& dialogs() { return remplacement() ? *remplacement() : dialogsQt(); }
+
+void installerDialogs(Dialogs* d) { remplacement() = d; }
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+// The real dialogs, with the program's title.
+class QtDialogs : public Dialogs {
+public:
+    void message(Icone icone, const QString& texte) override;
+    bool question(const QString& texte) override;
+    QString saisie(const QString& invite, const QString& defaut) override;
+    QString choisirRepertoire(const QString& titre, QWidget* proprietaire) override;
+};
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// Dialogs for tests: answers come from a queue, every text shown is recorded.
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+namespace platform {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Genre { Information, Exclamation, Critique, Question, Saisie, Repertoire };
+    struct Affiche {
+        Genre genre;
+        QString texte;   // message, question, input prompt or browser title
+        QString defaut;  // default answer of an input box
+        QString titre;   // title of the box
+    };
+
+    // Queue the next answers, in the order the program will ask.
+    void repondreOui();
+    void repondreNon();
+    void repondreSaisie(const QString& texte);
+    void repondreRepertoire(const QString& chemin);
+
+    // Everything shown so far, in order.
+    QList<Affiche> affiches;
+    // Texts of the messages and questions shown so far, in order.
+    QStringList textes() const;
+    // Answers queued and not yet asked for.
+    size_t reponsesRestantes() const { return reponses_.size(); }
+
+    void message(Icone icone, const QString& texte) override;
+    bool question(const QString& texte) override;
+    QString saisie(const QString& invite, const QString& defaut) override;
+    QString choisirRepertoire(const QString& titre, QWidget* proprietaire) override;
+
+private:
+    struct Reponse {
+        Genre genre;
+        QString texte;
+        bool oui = false;
+    };
+    Reponse prochaine(Genre attendu, const QString& question);
+    std::deque<Reponse> reponses_;
+};
+
+} // namespace platform

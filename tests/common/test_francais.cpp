@@ -1,0 +1,30 @@
+#include "common/Francais.h"
+
+#include <gtest/gtest.h>
+
+TEST(Francais, NombresEnTexteAvecVirguleSansZerosInutiles) {
+    const std::pair<double, const char*> cas[] = {
+        {3, "3"}, {0.25, "0,25"}, {0.5, "0,5"}, {100.25, "100,25"}, {-2, "-2"}, {0.1f, "0,1"},
+        {12345.5, "12345,5"}};
+    for (const auto& [valeur, attendu] : cas)
+        EXPECT_EQ(Francais::texteNombre(valeur), QString::fromUtf8(attendu)) << valeur;
+}
+
+TEST(Francais, LectureDesNombresTapes) {
+    EXPECT_FLOAT_EQ(*Francais::lireNombre(QStringLiteral("0,50")), 0.5f);
+    EXPECT_FLOAT_EQ(*Francais::lireNombre(QStringLiteral(" 12 ")), 12.0f);
+    for (const char* faux : {"", "abc", "1/3", "1,2,3", "1.000,5"})
+        EXPECT_FALSE(Francais::lireNombre(QString::fromUtf8(faux))) << faux;
+}
+
+TEST(Francais, DatesJourMoisAnEtMoisAn) {
+    EXPECT_EQ(*Francais::lireDate(QStringLiteral("01/05/2019")), QDate(2019, 5, 1));
+    EXPECT_EQ(*Francais::lireDate(QStringLiteral("05/2019")), QDate(2019, 5, 1));
+    EXPECT_EQ(*Francais::lireDate(QStringLiteral("12/2030")), QDate(2030, 12, 1));
+    for (const char* faux : {"", "00/2020", "13/2020", "5/20", "31/02/2020", "mai 2020", "2020"})
+        EXPECT_FALSE(Francais::lireDate(QString::fromUtf8(faux))) << faux;
+}
+
+TEST(Francais, MajusculesAccentuees) {
+    EXPECT_EQ(Francais::majuscules(QStringLiteral("éther à l'œil")), QStringLiteral("ÉTHER À L'ŒIL"));
+}

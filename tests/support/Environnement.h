@@ -1,0 +1,29 @@
+#pragma once
+// Fixture shared by the tests: a fresh temporary application folder and data folder, scripted
+// dialogs, a fixed date, and the program-wide state back to its start values.
+
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class Environnement : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Path of a file in the application folder.
+    QString app(const QString& fichier) const;
+    // Path of a file in the data folder (Bolvane::CheminData).
+    QString donnees(const QString& fichier) const;
+    // Creates an empty kit database of this version in the data folder as Bolvane.mdb.
+    QString creerBase() const;
+
+    QTemporaryDir racine_;
+    QString dossierApp_;
+    QString dossierDonnees_;
+    platform::ScriptedDialogs dialogs_;
+    // 15 June 2024 unless a test says otherwise.
+    QDate aujourdhui_{2024, 6, 15};
+};
