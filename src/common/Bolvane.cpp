@@ -2,8 +2,12 @@
 
 namespace Bolvane {
 
-QString cheminDonnees(const QString& fichier) { return CheminData + QLatin1Char('/') + fichier; }
+QString cheminDonnees(const QString& fichier) {
+    return CheminData + QLatin1Char('/') + fichier;
+}
 
-QString cheminBase() { return cheminDonnees(QStringLiteral("Bolvane.mdb")); }
+QString cheminBase() {
+    return cheminDonnees(QStringLiteral("Bolvane.mdb"));
+}
 
 } // namespace Bolvane

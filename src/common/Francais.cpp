@@ -55,6 +55,8 @@ std::optional<QDate> lireDate(const QString& texte) {
     return date;
 }
 
-QString majuscules(const QString& texte) { return texte.toUpper(); }
+QString majuscules(const QString& texte) {
+    return texte.toUpper();
+}
 
 } // namespace Francais

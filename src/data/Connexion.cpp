@@ -35,13 +35,14 @@ QString ouvrir(const QString& fichier, bool lectureSeule) {
     }
     // SQLite would create a missing file: a kit database is never created by opening it.
     if (!info.isFile())
-        throw DataError(QStringLiteral("La base de données %1 est introuvable.")
-                            .arg(nomPourMessage(fichier)));
+        throw DataError(
+            QStringLiteral("La base de données %1 est introuvable.").arg(nomPourMessage(fichier)));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
     db.setDatabaseName(info.absoluteFilePath());
     // A writer holding the file makes readers wait a little, never forever.
-    db.setConnectOptions(lectureSeule ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000")
-                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    db.setConnectOptions(lectureSeule
+                             ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000")
+                             : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     bool valide = db.open();
     if (valide) {
         QSqlQuery q(db);
@@ -71,8 +72,12 @@ void liberer(const QString& nom) {
     QSqlDatabase::removeDatabase(nom);
 }
 
-QSqlDatabase base(const QString& nom) { return QSqlDatabase::database(nom, false); }
+QSqlDatabase base(const QString& nom) {
+    return QSqlDatabase::database(nom, false);
+}
 
-int& profondeurTransaction(const QString& nom) { return etats()[nom].profondeur; }
+int& profondeurTransaction(const QString& nom) {
+    return etats()[nom].profondeur;
+}
 
 } // namespace Connexion

@@ -16,7 +16,9 @@ QString identifiant(const QString& nom) {
 
 } // namespace
 
-DataSource::~DataSource() { close(); }
+DataSource::~DataSource() {
+    close();
+}
 
 void DataSource::setDatabase(const QString& fichier) {
     close();
@@ -29,7 +31,9 @@ void DataSource::setLectureSeule(bool lectureSeule) {
     lectureSeule_ = lectureSeule;
 }
 
-void DataSource::setRecordSource(const RecordSource& source) { source_ = source; }
+void DataSource::setRecordSource(const RecordSource& source) {
+    source_ = source;
+}
 
 QString DataSource::connexion() {
     if (connexion_.isEmpty())
@@ -106,7 +110,9 @@ void DataSource::moveNext() {
     sauterSupprimees();
 }
 
-bool DataSource::eof() const { return position_ >= lignes_.size(); }
+bool DataSource::eof() const {
+    return position_ >= lignes_.size();
+}
 
 void DataSource::exigerLigneCourante() const {
     if (eof() || lignes_.at(position_).supprimee)
@@ -211,7 +217,9 @@ void DataSource::update() {
     mode_ = Mode::Lecture;
 }
 
-void DataSource::cancelUpdate() { mode_ = Mode::Lecture; }
+void DataSource::cancelUpdate() {
+    mode_ = Mode::Lecture;
+}
 
 void DataSource::remove() {
     mode_ = Mode::Lecture;

@@ -12,8 +12,8 @@ namespace KitSchema {
 
 void creerBaseVide(const QString& fichier) {
     if (QFileInfo::exists(fichier))
-        throw DataError(QStringLiteral("Le fichier %1 existe déjà.")
-                            .arg(Connexion::nomPourMessage(fichier)));
+        throw DataError(
+            QStringLiteral("Le fichier %1 existe déjà.").arg(Connexion::nomPourMessage(fichier)));
     const QString nom = QStringLiteral("creation:") + fichier;
     QString erreur;
     {

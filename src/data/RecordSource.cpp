@@ -2,7 +2,9 @@
 
 #include "data/Colonnes.h"
 
-RecordSource RecordSource::tableEntiere(const QString& table) { return {table, {}, {}, {}}; }
+RecordSource RecordSource::tableEntiere(const QString& table) {
+    return {table, {}, {}, {}};
+}
 
 RecordSource RecordSource::kitParIndex(qint64 index) {
     return {QStringLiteral("Bolvane"), QStringLiteral("\"Index\" = ?"), {index}, {}};
@@ -10,10 +12,7 @@ RecordSource RecordSource::kitParIndex(qint64 index) {
 
 RecordSource RecordSource::materielDivers() {
     static const QString motif = QStringLiteral("Matériel divers").toCaseFolded();
-    return {QStringLiteral("Bolvane"),
-            {},
-            {},
-            [](const QVariantList& ligne) {
+    return {QStringLiteral("Bolvane"), {}, {}, [](const QVariantList& ligne) {
                 return ligne.size() > ColBolvane::Categorie &&
                        ligne.at(ColBolvane::Categorie).toString().toCaseFolded().contains(motif);
             }};

@@ -9,7 +9,7 @@
 
 struct RecordSource {
     QString table;
-    QString condition;  // SQL condition with "?" placeholders, or empty
+    QString condition; // SQL condition with "?" placeholders, or empty
     QVariantList valeurs;
     // Extra test on each row's values, for matches SQL cannot express (accented case folding).
     std::function<bool(const QVariantList&)> filtre;

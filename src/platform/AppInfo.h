@@ -6,9 +6,9 @@
 namespace platform {
 
 struct AppInfo {
-    QString dossier;  // folder of the running program
-    QString titre;    // title of every message and input box
-    QString maison;   // the user's home folder
+    QString dossier; // folder of the running program
+    QString titre;   // title of every message and input box
+    QString maison;  // the user's home folder
     int majeur = BOLVANE_VERSION_MAJOR;
     int mineur = BOLVANE_VERSION_MINOR;
     int revision = BOLVANE_VERSION_REVISION;

@@ -7,8 +7,12 @@ static QDate& dateFixee() {
     return date;
 }
 
-QDate aujourdhui() { return dateFixee().isValid() ? dateFixee() : QDate::currentDate(); }
+QDate aujourdhui() {
+    return dateFixee().isValid() ? dateFixee() : QDate::currentDate();
+}
 
-void fixerAujourdhui(const QDate& date) { dateFixee() = date; }
+void fixerAujourdhui(const QDate& date) {
+    dateFixee() = date;
+}
 
 } // namespace platform

@@ -30,8 +30,8 @@ void QtDialogs::message(Icone icone, const QString& texte) {
 }
 
 bool QtDialogs::question(const QString& texte) {
-    QMessageBox box(QMessageBox::Question, app().titre, texte,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, app().titre, texte, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -61,8 +61,12 @@ static Dialogs*& remplacement() {
     return d;
 }
 
-Dialogs& dialogs() { return remplacement() ? *remplacement() : dialogsQt(); }
+Dialogs& dialogs() {
+    return remplacement() ? *remplacement() : dialogsQt();
+}
 
-void installerDialogs(Dialogs* d) { remplacement() = d; }
+void installerDialogs(Dialogs* d) {
+    remplacement() = d;
+}
 
 } // namespace platform

@@ -4,8 +4,8 @@
 
 TEST(Francais, NombresEnTexteAvecVirguleSansZerosInutiles) {
     const std::pair<double, const char*> cas[] = {
-        {3, "3"}, {0.25, "0,25"}, {0.5, "0,5"}, {100.25, "100,25"}, {-2, "-2"}, {0.1f, "0,1"},
-        {12345.5, "12345,5"}};
+        {3, "3"},   {0.25, "0,25"}, {0.5, "0,5"},        {100.25, "100,25"},
+        {-2, "-2"}, {0.1f, "0,1"},  {12345.5, "12345,5"}};
     for (const auto& [valeur, attendu] : cas)
         EXPECT_EQ(Francais::texteNombre(valeur), QString::fromUtf8(attendu)) << valeur;
 }
@@ -26,5 +26,6 @@ TEST(Francais, DatesJourMoisAnEtMoisAn) {
 }
 
 TEST(Francais, MajusculesAccentuees) {
-    EXPECT_EQ(Francais::majuscules(QStringLiteral("éther à l'œil")), QStringLiteral("ÉTHER À L'ŒIL"));
+    EXPECT_EQ(Francais::majuscules(QStringLiteral("éther à l'œil")),
+              QStringLiteral("ÉTHER À L'ŒIL"));
 }

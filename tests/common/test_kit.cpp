@@ -27,7 +27,8 @@ TEST(ListeEtoiles, AppartenanceAjoutEtRetrait) {
     const QString l = QStringLiteral("*12*31*");
     EXPECT_TRUE(ListeEtoiles::contient(l, QStringLiteral("12")));
     EXPECT_FALSE(ListeEtoiles::contient(l, QStringLiteral("1")));
-    EXPECT_FALSE(ListeEtoiles::contient(QStringLiteral("*Cardiologie*"), QStringLiteral("cardiologie")));
+    EXPECT_FALSE(
+        ListeEtoiles::contient(QStringLiteral("*Cardiologie*"), QStringLiteral("cardiologie")));
     EXPECT_EQ(ListeEtoiles::ajoute(ListeEtoiles::vide, QStringLiteral("7")), QStringLiteral("*7*"));
     EXPECT_EQ(ListeEtoiles::retire(l, QStringLiteral("12")), QStringLiteral("*31*"));
     EXPECT_EQ(ListeEtoiles::retire(l, QStringLiteral("31")), QStringLiteral("*12*"));

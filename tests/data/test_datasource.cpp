@@ -48,8 +48,8 @@ TEST_F(DataSourceTest, AjoutAbandonneNeLaisseRienEtLesClesNeSontJamaisReutilisee
     ds.refresh();
     EXPECT_EQ(ds.recordCount(), 0);
 
-    const qint64 a = Kit::ajouter(base_, {QStringLiteral("A")});
-    const qint64 b = Kit::ajouter(base_, {QStringLiteral("B")});
+    const qint64 a = Kit::ajouter(base_, {.nom = QStringLiteral("A")});
+    const qint64 b = Kit::ajouter(base_, {.nom = QStringLiteral("B")});
     ds.setRecordSource(RecordSource::kitParIndex(b));
     ds.refresh();
     ds.remove();
@@ -62,7 +62,7 @@ TEST_F(DataSourceTest, AjoutAbandonneNeLaisseRienEtLesClesNeSontJamaisReutilisee
 
 TEST_F(DataSourceTest, ParcoursModificationEtSuppression) {
     for (const char* nom : {"A", "B", "C"})
-        Kit::ajouter(base_, {QString::fromUtf8(nom), {}, 1});
+        Kit::ajouter(base_, {.nom = QString::fromUtf8(nom), .quantite = 1});
     DataSource ds;
     ds.setDatabase(base_);
     ds.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
@@ -85,10 +85,18 @@ TEST_F(DataSourceTest, ParcoursModificationEtSuppression) {
 }
 
 TEST_F(DataSourceTest, MaterielDiversSansEgardALaCasseNiAuxAccents) {
-    Kit::ajouter(base_, {QStringLiteral("A"), {}, 1, {}, QStringLiteral("*Matériel divers*")});
-    Kit::ajouter(base_, {QStringLiteral("B"), {}, 1, {}, QStringLiteral("*MATÉRIEL DIVERS urgence*")});
-    Kit::ajouter(base_, {QStringLiteral("C"), {}, 1, {}, QStringLiteral("*Materiel divers*")});
-    Kit::ajouter(base_, {QStringLiteral("D"), {}, 1, {}, QStringLiteral("*Cardiologie*")});
+    Kit::ajouter(base_, {.nom = QStringLiteral("A"),
+                         .quantite = 1,
+                         .categorie = QStringLiteral("*Matériel divers*")});
+    Kit::ajouter(base_, {.nom = QStringLiteral("B"),
+                         .quantite = 1,
+                         .categorie = QStringLiteral("*MATÉRIEL DIVERS urgence*")});
+    Kit::ajouter(base_, {.nom = QStringLiteral("C"),
+                         .quantite = 1,
+                         .categorie = QStringLiteral("*Materiel divers*")});
+    Kit::ajouter(
+        base_,
+        {.nom = QStringLiteral("D"), .quantite = 1, .categorie = QStringLiteral("*Cardiologie*")});
     DataSource ds;
     ds.setDatabase(base_);
     ds.setRecordSource(RecordSource::materielDivers());
@@ -130,8 +138,9 @@ TEST_F(DataSourceTest, FichiersQuiNeSontPasDesBasesDuKit) {
     const QString sansTable = donnees(QStringLiteral("vide.mdb"));
     Kit::requete(sansTable, QStringLiteral("CREATE TABLE Autre (x)"));
 
-    const std::pair<QString, const char*> cas[] = {
-        {absent, "introuvable"}, {texte, "endommagé"}, {sansTable, "table « Bolvane » est absente"}};
+    const std::pair<QString, const char*> cas[] = {{absent, "introuvable"},
+                                                   {texte, "endommagé"},
+                                                   {sansTable, "table « Bolvane » est absente"}};
     for (const auto& [fichier, attendu] : cas) {
         DataSource ds;
         ds.setDatabase(fichier);
@@ -150,7 +159,7 @@ TEST_F(DataSourceTest, FichiersQuiNeSontPasDesBasesDuKit) {
 }
 
 TEST_F(DataSourceTest, LectureSeuleRefuseLesEcritures) {
-    Kit::ajouter(base_, {QStringLiteral("A")});
+    Kit::ajouter(base_, {.nom = QStringLiteral("A")});
     DataSource ds;
     ds.setLectureSeule(true);
     ds.setDatabase(base_);

@@ -66,6 +66,8 @@ void ajouterForme(const QString& base, const QString& forme) {
     executer(base, QStringLiteral("INSERT INTO Forme VALUES (?)"), {forme});
 }
 
-QVariantList requete(const QString& base, const QString& sql) { return executer(base, sql, {}); }
+QVariantList requete(const QString& base, const QString& sql) {
+    return executer(base, sql, {});
+}
 
 } // namespace Kit

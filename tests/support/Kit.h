@@ -7,15 +7,15 @@
 namespace Kit {
 
 struct Medicament {
-    QString nom;
-    QString forme;
+    QString nom{};
+    QString forme{};
     double quantite = 0;
-    QString peremption;  // "01/mm/aaaa" or ""
+    QString peremption{}; // "01/mm/aaaa" or ""
     QString categorie = QStringLiteral("*");
     QVariant alerte = 0.0;
-    QVariant groupeQuantite;  // null: same as quantite
-    QString groupe;           // "": alone in its group
-    QString prix;
+    QVariant groupeQuantite{}; // null: same as quantite
+    QString groupe{};          // "": alone in its group
+    QString prix{};
 };
 
 // Adds a kit row and returns its Index.

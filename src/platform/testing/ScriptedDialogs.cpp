@@ -6,9 +6,15 @@
 
 namespace platform {
 
-void ScriptedDialogs::repondreOui() { reponses_.push_back({Genre::Question, {}, true}); }
-void ScriptedDialogs::repondreNon() { reponses_.push_back({Genre::Question, {}, false}); }
-void ScriptedDialogs::repondreSaisie(const QString& t) { reponses_.push_back({Genre::Saisie, t}); }
+void ScriptedDialogs::repondreOui() {
+    reponses_.push_back({Genre::Question, {}, true});
+}
+void ScriptedDialogs::repondreNon() {
+    reponses_.push_back({Genre::Question, {}, false});
+}
+void ScriptedDialogs::repondreSaisie(const QString& t) {
+    reponses_.push_back({Genre::Saisie, t});
+}
 void ScriptedDialogs::repondreRepertoire(const QString& c) {
     reponses_.push_back({Genre::Repertoire, c});
 }

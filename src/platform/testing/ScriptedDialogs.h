@@ -14,9 +14,9 @@ public:
     enum class Genre { Information, Exclamation, Critique, Question, Saisie, Repertoire };
     struct Affiche {
         Genre genre;
-        QString texte;   // message, question, input prompt or browser title
-        QString defaut;  // default answer of an input box
-        QString titre;   // title of the box
+        QString texte;  // message, question, input prompt or browser title
+        QString defaut; // default answer of an input box
+        QString titre;  // title of the box
     };
 
     // Queue the next answers, in the order the program will ask.
