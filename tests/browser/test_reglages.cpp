@@ -1,0 +1,69 @@
+#include "browser/Reglages.h"
+#include "common/Bolvane.h"
+#include "support/Environnement.h"
+
+#include <QFile>
+
+class ReglagesTest : public Environnement {
+protected:
+    void ecrire(const QString& nom, const QByteArray& contenu) {
+        QFile f(app(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    QByteArray lire(const QString& nom) {
+        QFile f(app(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    static std::array<int, 4> reglages() {
+        return {Bolvane::BrancheDefaut, Bolvane::ListeGras, Bolvane::MemoPosition,
+                Bolvane::ZeroPerime};
+    }
+};
+
+TEST_F(ReglagesTest, ArbreCfgAbsentDonneLesValeursParDefautSansCreerLeFichier) {
+    Reglages::lireArbreCfg();
+    EXPECT_EQ(reglages(), (std::array<int, 4>{3, 0, 0, 0}));
+    EXPECT_FALSE(QFile::exists(app(QStringLiteral("Arbre.cfg"))));
+}
+
+TEST_F(ReglagesTest, ArbreCfgLuChampParChampJusquALaPremiereErreur) {
+    const std::pair<const char*, std::array<int, 4>> cas[] = {
+        {"3,2,1,2\r\n", {3, 2, 1, 2}},
+        {"5,1,0,1\r\n", {5, 1, 0, 1}},
+        {"-2,0,1,0\r\n", {-2, 0, 1, 0}},
+        {"2\r\n1\r\n1\r\n0\r\n", {2, 1, 1, 0}},
+        {"", {0, 0, 0, 0}},
+        {"4,1,xyz,1\r\n", {4, 1, 0, 0}},
+        {"4,1\r\n", {4, 1, 0, 0}},
+        {"n'importe quoi", {0, 0, 0, 0}},
+        {"4,300,1,1\r\n", {4, 0, 0, 0}},
+        {"99999,1,1,1\r\n", {0, 0, 0, 0}},
+    };
+    for (const auto& [contenu, attendu] : cas) {
+        Bolvane::BrancheDefaut = 0;
+        Bolvane::ListeGras = Bolvane::MemoPosition = Bolvane::ZeroPerime = 0;
+        ecrire(QStringLiteral("Arbre.cfg"), contenu);
+        Reglages::lireArbreCfg();
+        EXPECT_EQ(reglages(), attendu) << contenu;
+    }
+}
+
+TEST_F(ReglagesTest, PosIniEcritAuPointEtRelu) {
+    ASSERT_TRUE(Reglages::ecrirePosIni({2520, 1335}));
+    EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray("2520,1335\r\n"));
+    ASSERT_TRUE(Reglages::ecrirePosIni({-120.5f, 99999}));
+    EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray("-120.5,99999\r\n"));
+    const auto relu = Reglages::lirePosIni();
+    ASSERT_TRUE(relu);
+    EXPECT_FLOAT_EQ(relu->gauche, -120.5f);
+    EXPECT_FLOAT_EQ(relu->haut, 99999);
+}
+
+TEST_F(ReglagesTest, PosIniAbsentOuIlliblePasDePosition) {
+    EXPECT_FALSE(Reglages::lirePosIni());
+    for (const char* contenu : {"", "abc,12\r\n", "12\r\n", "12,1e999\r\n"}) {
+        ecrire(QStringLiteral("Pos.ini"), contenu);
+        EXPECT_FALSE(Reglages::lirePosIni()) << contenu;
+    }
+}
