@@ -44,14 +44,20 @@ QString ouvrir(const QString& fichier, bool lectureSeule) {
                              ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000")
                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     bool valide = db.open();
+    QSqlError erreur = db.lastError();
     if (valide) {
         QSqlQuery q(db);
         valide = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        erreur = q.lastError();
     }
     if (!valide) {
-        const QString detail = db.lastError().text();
+        const QString detail = erreur.text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nom);
+        // SQLITE_BUSY: another program is writing the file, which is not damaged for that.
+        if (erreur.nativeErrorCode() == QLatin1String("5"))
+            throw DataError(QStringLiteral("La base de données %1 est occupée ; réessayez.\n(%2)")
+                                .arg(nomPourMessage(fichier), detail));
         throw DataError(QStringLiteral("Le fichier %1 n'est pas une base de données de la bolvane "
                                        "ou il est endommagé.\n(%2)")
                             .arg(nomPourMessage(fichier), detail));
