@@ -1,0 +1,455 @@
+#include "editor/FrmNewMed.h"
+
+#include "common/Bolvane.h"
+#include "common/Francais.h"
+#include "common/ListeEtoiles.h"
+#include "data/Colonnes.h"
+#include "data/DataError.h"
+#include "data/DataSource.h"
+#include "editor/ChampsMedicament.h"
+#include "editor/ComboDeroulant.h"
+#include "editor/Degrade.h"
+#include "editor/Enregistrement.h"
+#include "editor/FrmAjuste.h"
+#include "editor/SaisieGuidee.h"
+#include "platform/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using platform::Icone;
+
+namespace {
+
+const QColor fondBoite(238, 233, 213);
+
+const char* const formesParDefaut[] = {"Comprimé",      "Gélule",        "Comprimé effervescent",
+                                       "Sachet",        "Sirop",         "Suppositoire",
+                                       "Injectable SC", "Pommade",       "Comprimé à sucer",
+                                       "Injectable IM", "Injectable IV", "Poudre",
+                                       "Comprimé lyoc", "Matériel"};
+
+const QString materiel = QStringLiteral("Matériel");
+const QString materielDivers = QStringLiteral("Matériel divers");
+
+QLabel* etiquette(const QString& texte, const QColor& couleur, QWidget* parent) {
+    auto* l = new QLabel(texte, parent);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    return l;
+}
+
+QLineEdit* boite(const QString& nom, QLabel* etiquetteAuDessus, QWidget* parent) {
+    auto* b = new QLineEdit(parent);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Base, fondBoite);
+    b->setPalette(p);
+    b->setAccessibleName(nom);
+    etiquetteAuDessus->setBuddy(b);
+    return b;
+}
+
+QPushButton* bouton(const QString& legende, QWidget* parent) {
+    auto* b = new QPushButton(legende, parent);
+    b->setAccessibleName(legende);
+    // Enter in a text box must not save or close the editor.
+    b->setAutoDefault(false);
+    return b;
+}
+
+void messageErreur(const DataError& e) {
+    platform::dialogs().message(Icone::Critique, e.message());
+}
+
+// The number in a quantity box, or a message naming the field.
+std::optional<float> nombreDuChamp(const QLineEdit* boite, const QString& champ) {
+    const auto nombre = Francais::lireNombre(boite->text());
+    if (!nombre)
+        platform::dialogs().message(
+            Icone::Exclamation,
+            QStringLiteral("%1 : « %2 » n'est pas un nombre.\nCorrigez-la avant d'enregistrer.")
+                .arg(champ, boite->text()));
+    return nombre;
+}
+
+} // namespace
+
+FrmNewMed::FrmNewMed(DataSource& data, DataSource& data2, std::optional<qint64> indexSelectionne,
+                     QWidget* parent)
+    : QDialog(parent), Data(data), Data2(data2), indexSelectionne_(indexSelectionne) {
+    construireControles();
+    Form_Load();
+}
+
+void FrmNewMed::construireControles() {
+    setWindowTitle(QStringLiteral("    Nouveau médicament dans la bolvane d'urgence"));
+    setFont(QFont(QStringLiteral("Verdana"), 9));
+
+    auto* Label7 = etiquette(QStringLiteral("Forme utilisable"), Qt::black, this);
+    CboForme = new ComboDeroulant(this);
+    CboForme->setEditable(true);
+    // Typed forms join the list only when it is opened, never by Enter or completion.
+    CboForme->setInsertPolicy(QComboBox::NoInsert);
+    CboForme->setCompleter(nullptr);
+    CboForme->setAccessibleName(Label7->text());
+    Label7->setBuddy(CboForme);
+    auto* Label5 = etiquette(
+        QStringLiteral("Cocher les catégories pour affichage à partir de  l'arborescence"),
+        Qt::black, this);
+    Label5->setWordWrap(true);
+    LstClasse = new QListWidget(this);
+    LstClasse->setAccessibleName(QStringLiteral("Catégories"));
+    Label5->setBuddy(LstClasse);
+    CmdEnr = bouton(QStringLiteral("Enregistrer"), this);
+    QFont gras = CmdEnr->font();
+    gras.setBold(true);
+    CmdEnr->setFont(gras);
+    CmdAnnule = bouton(QStringLiteral("Annuler / Quitter"), this);
+
+    CmdNouveau = bouton(QStringLiteral("Nouveau produit"), this);
+    auto* Label1 = etiquette(QStringLiteral("Médicament"), Qt::black, this);
+    LblN = boite(Label1->text(), Label1, this);
+    auto* Label2 = etiquette(QStringLiteral("Quantité "), Qt::black, this);
+    LblQ = boite(QStringLiteral("Quantité"), Label2, this);
+    auto* Label3 = etiquette(QStringLiteral("Date de péremption [mm/aaaa]"), Qt::black, this);
+    LblDP = boite(Label3->text(), Label3, this);
+    auto* Label4 = etiquette(QStringLiteral("Forme utilisable"), Qt::white, this);
+    LblF = new QLabel(this);
+    LblF->setAutoFillBackground(true);
+    QPalette fond = LblF->palette();
+    fond.setColor(QPalette::Window, fondBoite);
+    fond.setColor(QPalette::WindowText, Qt::black);
+    LblF->setPalette(fond);
+    LblF->setFrameShape(QFrame::Panel);
+    LblF->setFrameShadow(QFrame::Sunken);
+    LblF->setMinimumHeight(LblN->sizeHint().height());
+    LblF->setAccessibleName(Label4->text());
+    auto* Label6 = etiquette(QStringLiteral("Quantité devant générer alerte"), Qt::white, this);
+    LblA = boite(Label6->text(), Label6, this);
+    auto* Label8 = etiquette(QStringLiteral("Prix"), Qt::white, this);
+    LblPr = boite(Label8->text(), Label8, this);
+    CmdAjuste = bouton(
+        QStringLiteral("Ajuster les produits équivalents\npour alerte de quantité restante"), this);
+
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(Label7);
+    gauche->addWidget(CboForme);
+    gauche->addSpacing(8);
+    gauche->addWidget(Label5);
+    gauche->addWidget(LstClasse, 1);
+    gauche->addSpacing(8);
+    gauche->addWidget(CmdEnr);
+    gauche->addWidget(CmdAnnule);
+
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(CmdNouveau);
+    droite->addSpacing(8);
+    for (auto [label, champ] : {std::pair<QWidget*, QWidget*>{Label1, LblN},
+                                {Label2, LblQ},
+                                {Label3, LblDP},
+                                {Label4, LblF},
+                                {Label6, LblA},
+                                {Label8, LblPr}}) {
+        droite->addWidget(label);
+        droite->addWidget(champ);
+    }
+    droite->addStretch(1);
+    droite->addWidget(CmdAjuste);
+
+    auto* colonnes = new QHBoxLayout(this);
+    colonnes->setContentsMargins(16, 16, 16, 16);
+    colonnes->setSpacing(24);
+    colonnes->addLayout(gauche, 1);
+    colonnes->addLayout(droite, 1);
+    resize(620, 520);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+
+    connect(CboForme, &QComboBox::activated, this, &FrmNewMed::CboForme_Click);
+    connect(CboForme, &ComboDeroulant::deroule, this, &FrmNewMed::CboForme_DropDown);
+    connect(CboForme, &QComboBox::editTextChanged, this, &FrmNewMed::CboForme_Change);
+    connect(CmdEnr, &QPushButton::clicked, this, &FrmNewMed::CmdEnr_Click);
+    connect(CmdAnnule, &QPushButton::clicked, this, &FrmNewMed::CmdAnnule_Click);
+    connect(CmdNouveau, &QPushButton::clicked, this, &FrmNewMed::CmdNouveau_Click);
+    connect(CmdAjuste, &QPushButton::clicked, this, &FrmNewMed::CmdAjuste_Click);
+    // Quantity boxes are never empty.
+    for (QLineEdit* quantite : {LblQ, LblA})
+        connect(quantite, &QLineEdit::textChanged, this, [quantite](const QString& texte) {
+            if (texte.isEmpty())
+                quantite->setText(QStringLiteral("0"));
+        });
+    for (QLineEdit* b : {LblN, LblQ, LblA, LblDP})
+        b->installEventFilter(this);
+}
+
+void FrmNewMed::Form_Load() {
+    DejaActive = false;
+    if (Bolvane::Modif == 1) {
+        CmdNouveau->setEnabled(false);
+    } else {
+        CmdEnr->setEnabled(false);
+        CmdAjuste->setEnabled(false);
+    }
+    try {
+        chargerFormes();
+        chargerCategories();
+    } catch (const DataError& e) {
+        messageErreur(e);
+    }
+}
+
+void FrmNewMed::chargerFormes() {
+    Data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Forme")));
+    Data.refresh();
+    if (Data.recordCount() == 0) {
+        Transaction transaction(Data);
+        for (const char* forme : formesParDefaut) {
+            Data.addNew();
+            Data.setColumn(ColForme::FormePharmaceutique, QString::fromUtf8(forme));
+            Data.update();
+        }
+        transaction.commit();
+    }
+    for (Data.moveFirst(); !Data.eof(); Data.moveNext())
+        CboForme->addItem(Data.column(ColForme::FormePharmaceutique).toString());
+    if (CboForme->findText(materiel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        CboForme->addItem(materiel);
+}
+
+void FrmNewMed::chargerCategories() {
+    Data2.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Arbre")));
+    Data2.refresh();
+    if (Data2.recordCount() == 0)
+        return;
+    // Sub-branches met under several mothers, in any letter case, are offered once.
+    QString vues = ListeEtoiles::vide;
+    for (Data2.moveFirst(); !Data2.eof(); Data2.moveNext()) {
+        const QString enfant = Data2.column(ColArbre::Enfant).toString();
+        if (enfant.isEmpty())
+            continue;
+        const QString cle = Francais::majuscules(enfant);
+        if (!ListeEtoiles::contient(vues, cle)) {
+            auto* ligne = new QListWidgetItem(enfant, LstClasse);
+            ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
+            ligne->setCheckState(Qt::Unchecked);
+        }
+        vues = ListeEtoiles::ajoute(vues, cle);
+    }
+    if (!ListeEtoiles::contient(vues, Francais::majuscules(materielDivers))) {
+        auto* ligne = new QListWidgetItem(materielDivers, LstClasse);
+        ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
+        ligne->setCheckState(Qt::Unchecked);
+    }
+}
+
+void FrmNewMed::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!affichee_) {
+        affichee_ = true;
+        Form_Activate();
+    }
+}
+
+void FrmNewMed::Form_Activate() {
+    LstClasse->setCurrentItem(nullptr);
+    if (Bolvane::Modif == 1 && !DejaActive) {
+        // From here on QteGroupe holds the group's total without this item.
+        Bolvane::QteGroupe -= Francais::lireNombre(LblQ->text()).value_or(0);
+        ListeGroupeInit = Bolvane::ListeGroupe;
+        DejaActive = true;
+    }
+    // The window may not be active yet, so the box's own focus handler cannot be relied on.
+    LblN->setFocus();
+    LblN->selectAll();
+}
+
+void FrmNewMed::paintEvent(QPaintEvent*) {
+    Dégradé(*this);
+}
+
+void FrmNewMed::closeEvent(QCloseEvent* event) {
+    // Only the editor's own buttons close it (they end it through done(), not close()).
+    event->ignore();
+}
+
+void FrmNewMed::reject() {}
+
+void FrmNewMed::Quitte() {
+    ChaineCat = ListeEtoiles::vide;
+    for (int i = 0; i < LstClasse->count(); ++i)
+        if (LstClasse->item(i)->checkState() == Qt::Checked)
+            ChaineCat = ListeEtoiles::ajoute(ChaineCat, LstClasse->item(i)->text());
+    if (!LblN->text().isEmpty()) {
+        CmdEnr->setEnabled(true);
+        CmdAjuste->setEnabled(true);
+    }
+}
+
+void FrmNewMed::CboForme_Click(int index) {
+    FormeChoisie = CboForme->currentText();
+    IndexForme = static_cast<qint16>(index);
+    LblF->setText(CboForme->currentText());
+    if (!CboForme->currentText().isEmpty())
+        Quitte();
+}
+
+void FrmNewMed::CboForme_DropDown() {
+    const QString texte = CboForme->currentText();
+    if (texte.isEmpty() ||
+        CboForme->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    try {
+        Data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Forme")));
+        Data.refresh();
+        Data.addNew();
+        Data.setColumn(ColForme::FormePharmaceutique, texte);
+        Data.update();
+        const QSignalBlocker bloque(CboForme);
+        CboForme->addItem(texte);
+        CboForme->setEditText(texte);
+    } catch (const DataError& e) {
+        messageErreur(e);
+    }
+}
+
+void FrmNewMed::CboForme_Change(const QString& texte) {
+    if (!texte.isEmpty() || EnRAZ)
+        return;
+    LblF->clear();
+    // Only a form picked in this window and still in the table can be deleted; otherwise there
+    // is nothing to offer and no entry of the list may go.
+    if (FormeChoisie.isEmpty())
+        return;
+    try {
+        Data.setRecordSource(RecordSource::formeNommee(FormeChoisie));
+        Data.refresh();
+        if (Data.recordCount() == 0)
+            return;
+        if (!platform::dialogs().question(QStringLiteral("Supprimer ") + FormeChoisie +
+                                          QStringLiteral(" de la liste ?")))
+            return;
+        Data.moveFirst();
+        Data.remove();
+        int position = IndexForme;
+        if (CboForme->itemText(position) != FormeChoisie)
+            position = CboForme->findText(FormeChoisie, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QSignalBlocker bloque(CboForme);
+        CboForme->setCurrentIndex(-1);
+        CboForme->removeItem(position);
+        CboForme->setEditText(QString());
+    } catch (const DataError& e) {
+        messageErreur(e);
+    }
+}
+
+void FrmNewMed::CmdNouveau_Click() {
+    saisieGuidee(*this);
+}
+
+void FrmNewMed::CmdAjuste_Click() {
+    // The edited item's own line stays ticked; a new item has no line yet.
+    FrmAjuste ajuste(LblN->text(), LblQ->text(),
+                     Bolvane::Modif == 1 ? indexSelectionne_ : std::nullopt, this);
+    ajuste.exec();
+    Form_Activate();
+}
+
+void FrmNewMed::CmdAnnule_Click() {
+    done(QDialog::Rejected);
+}
+
+void FrmNewMed::CmdEnr_Click() {
+    Quitte();
+    const auto quantite = nombreDuChamp(LblQ, QStringLiteral("Quantité"));
+    if (!quantite)
+        return;
+    const auto alerte = nombreDuChamp(LblA, QStringLiteral("Quantité devant générer alerte"));
+    if (!alerte)
+        return;
+    if (!ChampsMedicament::peremptionValide(LblDP->text())) {
+        platform::dialogs().message(
+            Icone::Exclamation,
+            QStringLiteral("Date de péremption : « %1 » n'est pas un mois au format mm/aaaa.\n"
+                           "Corrigez-la avant d'enregistrer.")
+                .arg(LblDP->text().startsWith(QLatin1String("01/")) ? LblDP->text().mid(3)
+                                                                    : LblDP->text()));
+        return;
+    }
+    const FicheMedicament fiche{LblN->text(), LblF->text(), *quantite,    LblDP->text(),
+                                ChaineCat,    *alerte,      LblPr->text()};
+    const GroupeEquivalence equivalents{Bolvane::QteGroupe, Bolvane::ListeGroupe};
+    try {
+        if (Bolvane::Modif != 0) {
+            if (!indexSelectionne_) {
+                platform::dialogs().message(Icone::Information,
+                                            QStringLiteral("Aucun médicament n'est sélectionné !"));
+                return;
+            }
+            Bolvane::QteGroupe = enregistrerModification(Data, *indexSelectionne_, fiche,
+                                                         equivalents, ListeGroupeInit)
+                                     .quantite;
+            done(QDialog::Accepted);
+        } else {
+            enregistrerNouveau(Data, fiche, equivalents);
+            viderPourSuivant();
+        }
+    } catch (const DataError& e) {
+        messageErreur(e);
+    }
+}
+
+void FrmNewMed::viderPourSuivant() {
+    LblN->clear();
+    LblF->clear();
+    LblQ->clear();
+    LblDP->clear();
+    LblA->clear();
+    Bolvane::QteGroupe = 0;
+    Bolvane::ListeGroupe = ListeEtoiles::vide;
+    LblPr->clear();
+    EnRAZ = true;
+    CboForme->setEditText(QString());
+    EnRAZ = false;
+    for (int i = 0; i < LstClasse->count(); ++i)
+        LstClasse->item(i)->setCheckState(Qt::Unchecked);
+    CmdEnr->setEnabled(false);
+    CmdAjuste->setEnabled(false);
+}
+
+bool FrmNewMed::eventFilter(QObject* objet, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return QDialog::eventFilter(objet, event);
+    // Switching to another window or opening a menu is not leaving the box.
+    const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
+    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason)
+        return false;
+    const bool entre = event->type() == QEvent::FocusIn;
+    if (objet == LblDP) {
+        entre ? LblDP_GotFocus() : LblDP_LostFocus();
+    } else if (entre) {
+        static_cast<QLineEdit*>(objet)->selectAll();
+    } else if (objet == LblN) {
+        LblN->setText(Francais::majuscules(LblN->text()));
+    }
+    return false;
+}
+
+void FrmNewMed::LblDP_GotFocus() {
+    LblDP->setText(ChampsMedicament::sansPrefixe(LblDP->text()));
+    LblDP->selectAll();
+}
+
+void FrmNewMed::LblDP_LostFocus() {
+    const QString texte = LblDP->text();
+    if (!texte.isEmpty() && !ChampsMedicament::moisAnValide(texte))
+        platform::dialogs().message(Icone::Critique, ChampsMedicament::mauvaiseDate);
+    LblDP->setText(ChampsMedicament::avecPrefixe(texte));
+}
