@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -100,8 +102,8 @@ class RegistreTest : public Environnement {
 protected:
     void SetUp() override {
         Environnement::SetUp();
-        anciensHome_ = qgetenv("XDG_CONFIG_HOME");
-        anciensDirs_ = qgetenv("XDG_CONFIG_DIRS");
+        sauver("XDG_CONFIG_HOME");
+        sauver("XDG_CONFIG_DIRS");
         utilisateur_ = racine_.filePath(QStringLiteral("home/medecin/.config"));
         systeme_ = racine_.filePath(QStringLiteral("etc/xdg"));
         qputenv("XDG_CONFIG_HOME", utilisateur_.toUtf8());
@@ -113,8 +115,8 @@ protected:
             QFile::setPermissions(verrouille_,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        qputenv("XDG_CONFIG_HOME", anciensHome_);
-        qputenv("XDG_CONFIG_DIRS", anciensDirs_);
+        for (const auto& [nom, valeur] : anciens_)
+            valeur ? qputenv(nom, *valeur) : qunsetenv(nom);
         Environnement::TearDown();
     }
 
@@ -134,8 +136,13 @@ protected:
         return !QFileInfo(dossier).isWritable();
     }
 
-    QByteArray anciensHome_;
-    QByteArray anciensDirs_;
+    void sauver(const char* nom) {
+        anciens_.push_back({nom, qEnvironmentVariableIsSet(nom)
+                                     ? std::optional<QByteArray>(qgetenv(nom))
+                                     : std::nullopt});
+    }
+
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> anciens_;
     QString utilisateur_;
     QString systeme_;
     QString verrouille_;
