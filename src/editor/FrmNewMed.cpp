@@ -41,6 +41,7 @@ const QString materielDivers = QStringLiteral("Matériel divers");
 
 QLabel* etiquette(const QString& texte, const QColor& couleur, QWidget* parent) {
     auto* l = new QLabel(texte, parent);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, couleur);
     l->setPalette(p);
@@ -152,14 +153,19 @@ void FrmNewMed::construireControles() {
     auto* droite = new QVBoxLayout;
     droite->addWidget(CmdNouveau);
     droite->addSpacing(8);
+    // Each label sits on its box; the pairs share the column's height.
     for (auto [label, champ] : {std::pair<QWidget*, QWidget*>{Label1, LblN},
                                 {Label2, LblQ},
                                 {Label3, LblDP},
                                 {Label4, LblF},
                                 {Label6, LblA},
                                 {Label8, LblPr}}) {
-        droite->addWidget(label);
-        droite->addWidget(champ);
+        auto* paire = new QVBoxLayout;
+        paire->setSpacing(2);
+        paire->addWidget(label);
+        paire->addWidget(champ);
+        droite->addStretch(1);
+        droite->addLayout(paire);
     }
     droite->addStretch(1);
     droite->addWidget(CmdAjuste);
@@ -218,10 +224,13 @@ void FrmNewMed::chargerFormes() {
         }
         transaction.commit();
     }
+    const QSignalBlocker bloque(CboForme);
     for (Data.moveFirst(); !Data.eof(); Data.moveNext())
         CboForme->addItem(Data.column(ColForme::FormePharmaceutique).toString());
     if (CboForme->findText(materiel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         CboForme->addItem(materiel);
+    // No form is proposed before the user picks one.
+    CboForme->setCurrentIndex(-1);
 }
 
 void FrmNewMed::chargerCategories() {

@@ -49,6 +49,7 @@ TEST_F(FrmNewMedTest, PremiereOuvertureRemplitLesFormesParDefautEtNeProposeQueLa
     auto ed = ouvrirNouveau();
     EXPECT_EQ(formesStockees(), attendues);
     EXPECT_EQ(entrees(ed->CboForme), attendues);
+    EXPECT_EQ(ed->CboForme->currentText(), QString());
     EXPECT_EQ(ed->windowTitle(),
               QStringLiteral("    Nouveau médicament dans la bolvane d'urgence"));
     EXPECT_TRUE(ed->CmdNouveau->isEnabled());
