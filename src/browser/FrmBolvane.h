@@ -4,18 +4,78 @@
 #include "data/DataSource.h"
 
 #include <QMainWindow>
+#include <array>
 
+class PanneauDegrade;
+class QAction;
+class QDialog;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 class FrmBolvane : public QMainWindow {
     Q_OBJECT
 public:
+    // Creates and loads the window (settings, position, tree, alert), without showing it.
     explicit FrmBolvane(QWidget* parent = nullptr);
 
     // Kit table and forms (Data), category tree (Data2); shared with the editor.
     DataSource Data;
     DataSource Data2;
+
+    // Category tree; each node's key, tag and position are described in ConstruireArbre.h.
+    QTreeWidget* TV;
+    // Medicine list: five columns, top-level rows, each row's kit Index in data(0, Qt::UserRole).
+    QTreeWidget* LstV;
+    QLabel* LblMed;
+    QLabel* LblAlerte;
+    QLabel* LblVersion;
+    // Blinking of LblAlerte, every 100 ms.
+    QTimer* Timer;
+    // Add, modify, delete, quit; the first three have their label in Lblcom.
+    std::array<QPushButton*, 4> Bth;
+    std::array<QLabel*, 3> Lblcom;
+    QAction* mnuAlerte;
+    QAction* mnuQuitter;
+
+    // The node at a 1-based position of the order the nodes were added; nullptr when none.
+    QTreeWidgetItem* noeud(int position) const;
+    // The position of a node in that order; 0 for nullptr.
+    int position(QTreeWidgetItem* noeud) const;
+
+    // Evaluates the kit: hides the indicator, or shows it blinking when a row is expired or low.
+    void Alerte();
+    // One blink of the indicator.
+    void Timer_Timer();
+    // Lists the branch of a node in LstV (nullptr: empties it).
+    void TV_NodeClick(QTreeWidgetItem* node);
+    // The window becomes active again: lists node NoeudSel afresh and attaches the tool-tips.
+    void Activate();
+    // Shows a window modally; the activation runs once pending events are processed.
+    int afficherModal(QDialog& fenetre);
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void creerControles();
+    void creerMenus();
+    void Load();
+    void placer();
+    void centrer();
+    void TV_Click();
+    void mnuAlerte_Click();
+
+    PanneauDegrade* HLBPanel1;
+    int Clignotement = 0;
+    float PosGauche = 0;
+    float PosHaut = 0;
+    bool dejaMontree_ = false;
+    bool centree_ = false;
+    // The tree's node when a key went down, to list the node the key moved to.
+    QTreeWidgetItem* noeudAvantTouche_ = nullptr;
 };
