@@ -70,7 +70,9 @@ bool DossierAccepte(const QString& chemin) {
     const auto contient = [&](const char* mot) {
         return chemin.contains(QLatin1String(mot), Qt::CaseInsensitive);
     };
-    if (contient("Public") || contient("Default"))
+    // CheminData.cfg keeps the path between double quotes: a path holding one could not be read
+    // back.
+    if (contient("Public") || contient("Default") || contient("\""))
         return false;
     if (contient("Documents and Settings") || contient("Utilisateurs") || contient("Users"))
         return true;

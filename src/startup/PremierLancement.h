@@ -7,8 +7,8 @@ class QWidget;
 namespace PremierLancement {
 
 // A folder of a user profile: its path holds "Documents and Settings", "Utilisateurs" or
-// "Users", or it lies in the user's home folder; and it holds neither "Public" nor "Default".
-// Names are compared without regard to case.
+// "Users", or it lies in the user's home folder; and it holds neither "Public" nor "Default"
+// (names compared without regard to case), nor a double quote.
 bool DossierAccepte(const QString& chemin);
 
 // Has the user choose the folder, creates DataVestrand/DataBolvane in it, sets CheminData to

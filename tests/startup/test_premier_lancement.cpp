@@ -39,6 +39,8 @@ TEST_F(PremierLancementTest, DossiersDUnProfilUtilisateur) {
         {maison_ + "/Public", false},
         {maison_ + "2", false},
         {"/home/autre", false},
+        {maison_ + "/dossier \"cité\"", false},
+        {maison_ + "/l'été, 2024", true},
     };
     for (const auto& [chemin, accepte] : cas)
         EXPECT_EQ(PremierLancement::DossierAccepte(chemin), accepte) << chemin.toStdString();
