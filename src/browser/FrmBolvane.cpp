@@ -375,38 +375,55 @@ void FrmBolvane::mnuAlerte_Click() {
 
 bool FrmBolvane::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
-    if (objet == TV->viewport() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-        static_cast<QMouseEvent*>(evenement)->button() != Qt::LeftButton) {
-        // Only the left button selects a node; the others leave the selection as it is, so
-        // that what they act on is the branch listed.
-        return true;
-    } else if (objet == TV && (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
-               !static_cast<QKeyEvent*>(evenement)->isAutoRepeat()) {
-        // A key that moves the selection lists the node it reaches once released.
-        if (type == QEvent::KeyPress) {
-            noeudAvantTouche_ = TV->currentItem();
-        } else if (TV->currentItem() && TV->currentItem() != noeudAvantTouche_) {
-            noeudAvantTouche_ = TV->currentItem();
-            TV_NodeClick(TV->currentItem());
-            TV_Click();
-        }
-    } else if (objet == LstV->viewport()) {
-        const auto* souris = static_cast<QMouseEvent*>(evenement);
-        if (type == QEvent::MouseButtonRelease) {
-            protege([&] { Commandes::LstV_MouseUp(*this, souris->button()); });
-            if (souris->button() == Qt::LeftButton)
-                protege([&] { Commandes::LstV_Click(*this); });
-        } else if (type == QEvent::MouseButtonDblClick && souris->button() == Qt::LeftButton) {
-            protege([&] { Commandes::LstV_DblClick(*this); });
-        }
-    } else if (objet == LstV && type == QEvent::KeyPress) {
-        const int touche = codeTouche(static_cast<QKeyEvent*>(evenement)->key());
-        protege([&] { Commandes::LstV_KeyDown(*this, touche); });
-    } else if (objet == LstV && type == QEvent::KeyRelease &&
-               !static_cast<QKeyEvent*>(evenement)->isAutoRepeat()) {
-        const int touche = codeTouche(static_cast<QKeyEvent*>(evenement)->key());
-        protege([&] { Commandes::LstV_KeyUp(*this, touche); });
+    const bool souris = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                        type == QEvent::MouseButtonDblClick;
+    const bool touche = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if (objet == TV->viewport() && souris)
+        return boutonArbreIgnore(*static_cast<QMouseEvent*>(evenement));
+    if (objet == TV && touche)
+        toucheArbre(*static_cast<QKeyEvent*>(evenement));
+    else if (objet == LstV->viewport() && souris)
+        sourisListe(*static_cast<QMouseEvent*>(evenement));
+    else if (objet == LstV && touche)
+        toucheListe(*static_cast<QKeyEvent*>(evenement));
+    return false;
+}
+
+bool FrmBolvane::boutonArbreIgnore(const QMouseEvent& evenement) {
+    // Only the left button selects a node; the others leave the selection as it is, so that
+    // what they act on is the branch listed.
+    return evenement.type() != QEvent::MouseButtonRelease && evenement.button() != Qt::LeftButton;
+}
+
+void FrmBolvane::toucheArbre(const QKeyEvent& evenement) {
+    // A key that moves the selection lists the node it reaches once released.
+    if (evenement.isAutoRepeat())
+        return;
+    QTreeWidgetItem* courant = TV->currentItem();
+    if (evenement.type() == QEvent::KeyPress) {
+        noeudAvantTouche_ = courant;
+    } else if (courant && courant != noeudAvantTouche_) {
+        noeudAvantTouche_ = courant;
+        TV_NodeClick(courant);
+        TV_Click();
     }
-    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void FrmBolvane::sourisListe(const QMouseEvent& evenement) {
+    const bool gauche = evenement.button() == Qt::LeftButton;
+    if (evenement.type() == QEvent::MouseButtonRelease) {
+        protege([&] { Commandes::LstV_MouseUp(*this, evenement.button()); });
+        if (gauche)
+            protege([&] { Commandes::LstV_Click(*this); });
+    } else if (evenement.type() == QEvent::MouseButtonDblClick && gauche) {
+        protege([&] { Commandes::LstV_DblClick(*this); });
+    }
+}
+
+void FrmBolvane::toucheListe(const QKeyEvent& evenement) {
+    const int touche = codeTouche(evenement.key());
+    if (evenement.type() == QEvent::KeyPress)
+        protege([&] { Commandes::LstV_KeyDown(*this, touche); });
+    else if (!evenement.isAutoRepeat())
+        protege([&] { Commandes::LstV_KeyUp(*this, touche); });
 }

@@ -9,7 +9,9 @@
 class PanneauDegrade;
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
@@ -69,6 +71,10 @@ private:
     void centrer();
     void TV_Click();
     void mnuAlerte_Click();
+    bool boutonArbreIgnore(const QMouseEvent& evenement);
+    void toucheArbre(const QKeyEvent& evenement);
+    void sourisListe(const QMouseEvent& evenement);
+    void toucheListe(const QKeyEvent& evenement);
 
     PanneauDegrade* HLBPanel1;
     int Clignotement = 0;

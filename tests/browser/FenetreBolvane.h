@@ -9,20 +9,24 @@
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <array>
 #include <memory>
+#include <optional>
 
 class FenetreBolvane : public Environnement {
 protected:
     void SetUp() override {
         Environnement::SetUp();
         base_ = creerBase();
-        qputenv("XDG_CONFIG_HOME", racine_.filePath(QStringLiteral("xdg/utilisateur")).toUtf8());
-        qputenv("XDG_CONFIG_DIRS", racine_.filePath(QStringLiteral("xdg/systeme")).toUtf8());
+        for (auto& [nom, avant, dossier] : xdg_) {
+            avant = qEnvironmentVariableIsSet(nom) ? std::optional(qgetenv(nom)) : std::nullopt;
+            qputenv(nom, racine_.filePath(QString::fromLatin1(dossier)).toUtf8());
+        }
     }
     void TearDown() override {
         fenetre_.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CONFIG_DIRS");
+        for (const auto& [nom, avant, dossier] : xdg_)
+            avant ? qputenv(nom, *avant) : qunsetenv(nom);
         Environnement::TearDown();
     }
 
@@ -55,4 +59,14 @@ protected:
 
     QString base_;
     std::unique_ptr<FrmBolvane> fenetre_;
+
+private:
+    // The autostart folders, inside the test's folder; the variables are put back as found.
+    struct Variable {
+        const char* nom;
+        std::optional<QByteArray> avant;
+        const char* dossier;
+    };
+    std::array<Variable, 2> xdg_{
+        {{"XDG_CONFIG_HOME", {}, "xdg/utilisateur"}, {"XDG_CONFIG_DIRS", {}, "xdg/systeme"}}};
 };
