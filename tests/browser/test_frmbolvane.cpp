@@ -262,3 +262,31 @@ TEST_F(Fenetre, BaseIntrouvableSignaleeSansArreterLaFenetre) {
     EXPECT_EQ(f.TV->topLevelItemCount(), 0);
     EXPECT_TRUE(f.LblAlerte->isHidden());
 }
+
+TEST_F(Fenetre, SourisEtClavierDeLaListeEtBoutonsVontAuxCommandes) {
+    Kit::ajouter(base_, {.nom = QStringLiteral("A"), .alerte = 3.0});
+    Kit::ajouter(base_, {.nom = QStringLiteral("B"), .alerte = 4.0});
+    FrmBolvane& f = ouvrir();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(produits(), (QStringList{"A", "B"}));
+    const auto centreLigne = [&](int i) {
+        return f.LstV->visualItemRect(f.LstV->topLevelItem(i)).center();
+    };
+    const QString seuil =
+        QStringLiteral("Nombre minimum d'unités restantes de %1 devant générer une alerte : %2");
+
+    QTest::mouseClick(f.LstV->viewport(), Qt::LeftButton, {}, centreLigne(0));
+    EXPECT_EQ(f.LblMed->text(), seuil.arg("A", "3"));
+    f.LstV->setFocus();
+    QTest::keyClick(f.LstV, Qt::Key_Down);
+    EXPECT_EQ(f.LblMed->text(), seuil.arg("B", "4"));
+
+    dialogs_.repondreNon();
+    QTest::mouseClick(f.LstV->viewport(), Qt::RightButton, {}, centreLigne(0));
+    EXPECT_EQ(dialogs_.textes().value(0), QStringLiteral("Supprimer A ?"));
+    EXPECT_EQ(dialogs_.reponsesRestantes(), 0u);
+
+    QTest::mouseClick(f.Bth[3], Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
