@@ -16,17 +16,15 @@ protected:
         Kit::ajouterBranche(base_, QStringLiteral("Par discipline"), QStringLiteral("Pneumologie"));
     }
 
-    // Ticks or unticks lines of the equivalent products window and saves the choice there.
-    static void ajuster(FrmNewMed& ed, const QMap<qint64, bool>& coches) {
+    // Ticks or unticks lines of the equivalent products window, in order, and saves the choice.
+    static void ajuster(FrmNewMed& ed, const QList<std::pair<qint64, bool>>& coches) {
         QTimer::singleShot(0, [coches] {
             auto* aj = qobject_cast<FrmAjuste*>(QApplication::activeModalWidget());
             ASSERT_NE(aj, nullptr);
-            for (int i = 0; i < aj->LstAj->count(); ++i) {
-                QListWidgetItem* l = aj->LstAj->item(i);
-                const qint64 index = l->data(Qt::UserRole).toLongLong();
-                if (coches.contains(index))
-                    l->setCheckState(coches[index] ? Qt::Checked : Qt::Unchecked);
-            }
+            for (const auto& [index, coche] : coches)
+                for (int i = 0; i < aj->LstAj->count(); ++i)
+                    if (aj->LstAj->item(i)->data(Qt::UserRole).toLongLong() == index)
+                        aj->LstAj->item(i)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
             aj->CmdEnregistre->click();
         });
         ed.CmdAjuste->click();
@@ -104,12 +102,12 @@ TEST_F(EnregistrementTest, NouvelArticleAvecDeuxEquivalentsFormeUnGroupeDeSix) {
     const qint64 x = Kit::ajouter(base_, {.nom = "X", .quantite = 2});
     const qint64 y = Kit::ajouter(base_, {.nom = "Y", .quantite = 3});
     const qint64 autre = Kit::ajouter(base_, {.nom = "Z", .quantite = 7});
-    // The main window's selected item is unrelated to the new one and may be left unticked.
+    // The main window's selected item is unrelated to the new one: it can be unticked.
     auto ed = ouvrirNouveau(autre);
     saisir(*ed, QStringLiteral("N"), QStringLiteral("1"), {QString()}, QStringLiteral("1"),
            QString());
     choisirForme(*ed, QStringLiteral("Sirop"));
-    ajuster(*ed, {{x, true}, {y, true}, {autre, false}});
+    ajuster(*ed, {{autre, true}, {x, true}, {y, true}, {autre, false}});
     EXPECT_FLOAT_EQ(Bolvane::QteGroupe, 5);
     ed->CmdEnr->click();
 
