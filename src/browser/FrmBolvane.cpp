@@ -218,12 +218,12 @@ void FrmBolvane::Load() {
         Data.setDatabase(Bolvane::cheminBase());
         Data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
         Data.refresh();
-        platform::app().fichierAide = platform::app().chemin(QStringLiteral("Bolvane.hlp"));
         ConstruireArbre(TV, Data2);
     } catch (const DataError& erreur) {
         signaler(erreur);
         baseOuverte = false;
     }
+    platform::app().fichierAide = platform::app().chemin(QStringLiteral("Bolvane.hlp"));
     Bolvane::NoeudSel = 1;
     mnuAlerte->setText(AlerteDemarrageActive() ? captionDesactiver : captionActiver);
     const platform::AppInfo& app = platform::app();

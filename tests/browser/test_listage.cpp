@@ -137,8 +137,8 @@ TEST_F(Listage, BrancheMereListeChaqueLigneUneFoisGroupeeParEnfantDansLOrdreDeLA
 
 TEST_F(Listage, NomsAvecGuillemetsApostrophesEtEtoiles) {
     const QString bizarre = QStringLiteral("L'\"urgence\" 100%");
-    Kit::ajouterBranche(base_, QStringLiteral("Mère"), "");
-    Kit::ajouterBranche(base_, QStringLiteral("Mère"), bizarre);
+    Kit::ajouterBranche(base_, QStringLiteral("La \"mère\""), "");
+    Kit::ajouterBranche(base_, QStringLiteral("La \"mère\""), bizarre);
     Kit::ajouterBranche(base_, QStringLiteral("Étoilée"), "");
     Kit::ajouterBranche(base_, QStringLiteral("Étoilée"), QStringLiteral("Alpha*Beta"));
     Kit::ajouter(base_, {.nom = QStringLiteral("Oui"), .categorie = "*" + bizarre + "*"});
@@ -149,7 +149,7 @@ TEST_F(Listage, NomsAvecGuillemetsApostrophesEtEtoiles) {
     Kit::ajouter(base_, {.nom = QStringLiteral("AB"), .categorie = QStringLiteral("*Alpha*Beta*")});
     ouvrir();
     EXPECT_EQ(lister(bizarre), QStringList{"Oui"});
-    EXPECT_EQ(lister(QStringLiteral("Mère")), QStringList{"Oui"});
+    EXPECT_EQ(lister(QStringLiteral("La \"mère\"")), QStringList{"Oui"});
     // The child "Alpha*Beta" counts as the two names Alpha and Beta.
     EXPECT_EQ(lister(QStringLiteral("Étoilée")), (QStringList{"AB", "B"}));
     EXPECT_EQ(lister(QStringLiteral("Alpha*Beta")), QStringList{"AB"});
