@@ -4,6 +4,7 @@
 #include "platform/Horloge.h"
 #include "platform/testing/ProcessusEnregistre.h"
 #include "support/Environnement.h"
+#include "support/Fichiers.h"
 #include "support/Kit.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,6 @@ const QString Insuffisant = QStringLiteral(
     "o   Un médicament, au moins, de votre bolvane, est en quantité insuffisante !\n");
 const QString Question = QStringLiteral("\nVoulez-vous lancer 'Quevral' ?");
 const QString Echec = QStringLiteral("La bolvane n'a pas pu être vérifiée.\n");
-
-void ecrireFichier(const QString& fichier, const QByteArray& contenu) {
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 
 QByteArray empreinte(const QString& fichier) {
     QFile f(fichier);

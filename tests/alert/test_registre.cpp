@@ -1,6 +1,7 @@
 #include "alert/Registre.h"
 #include "platform/AppInfo.h"
 #include "support/Environnement.h"
+#include "support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +66,7 @@ QStringList argumentsExec(const QString& valeur) {
 }
 
 QString lire(const QString& fichier) {
-    QFile f(fichier);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return QString::fromUtf8(contenuFichier(fichier));
 }
 
 // The value of a key of the entry, as stored.
@@ -75,13 +75,6 @@ QString cle(const QString& fichier, const QString& nom) {
         if (ligne.startsWith(nom + QLatin1Char('=')))
             return ligne.mid(nom.size() + 1);
     return {};
-}
-
-void ecrire(const QString& fichier, const QByteArray& contenu) {
-    QDir().mkpath(QFileInfo(fichier).path());
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
 }
 
 void attendreEntreeValide(const QString& fichier) {
@@ -209,14 +202,14 @@ TEST_F(RegistreTest, UneValeurVideNeCompteCommeInscrite) {
     EXPECT_FALSE(QFile::exists(entreeSysteme()));
 
     // An entry holding an empty value, written by hand.
-    ecrire(entreeSysteme(), "[Desktop Entry]\nType=Application\nName=BolvaneUrg\nExec=true\n"
-                            "X-Bolvane-Valeur=\n");
+    ecrireFichier(entreeSysteme(), "[Desktop Entry]\nType=Application\nName=BolvaneUrg\nExec=true\n"
+                                   "X-Bolvane-Valeur=\n");
     EXPECT_FALSE(AlerteDemarrageActive());
 }
 
 TEST_F(RegistreTest, SansDossierSystemeInscriptibleLEntreeVaChezLUtilisateur) {
     // A path under a plain file can never become a folder, whoever runs the test.
-    ecrire(racine_.filePath(QStringLiteral("fichier")), "x");
+    ecrireFichier(racine_.filePath(QStringLiteral("fichier")), "x");
     qputenv("XDG_CONFIG_DIRS", racine_.filePath(QStringLiteral("fichier/xdg")).toUtf8());
 
     ActiverAlerteDemarrage();

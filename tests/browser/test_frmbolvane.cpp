@@ -18,15 +18,6 @@
 
 class Fenetre : public FenetreBolvane {
 protected:
-    void ecrire(const QString& nom, const QByteArray& contenu) {
-        QFile f(app(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QByteArray lire(const QString& nom) {
-        QFile f(app(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
     static QPoint centre(const FrmBolvane& f) {
         const QRect ecran = f.screen()->geometry();
         return {ecran.width() / 2 - f.frameGeometry().width() / 2,
@@ -138,22 +129,22 @@ TEST_F(Fenetre, PositionLueEtEcriteSeulementAvecMemoPositionAUn) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         QFile::remove(app(QStringLiteral("Pos.ini")));
-        ecrire(QStringLiteral("Arbre.cfg"), c.arbreCfg);
+        ecrireApp(QStringLiteral("Arbre.cfg"), c.arbreCfg);
         if (c.posIni)
-            ecrire(QStringLiteral("Pos.ini"), c.posIni);
+            ecrireApp(QStringLiteral("Pos.ini"), c.posIni);
         FrmBolvane& f = ouvrir();
         f.show();
         EXPECT_EQ(f.pos(), c.centree ? centre(f) : c.lue);
         if (c.deplacee)
             f.move(*c.deplacee);
         f.close();
-        EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray(c.posIniApres));
+        EXPECT_EQ(lireApp(QStringLiteral("Pos.ini")), QByteArray(c.posIniApres));
         fenetre_.reset();
     }
 }
 
 TEST_F(Fenetre, ArbreCfgAvecDesDeux) {
-    ecrire(QStringLiteral("Arbre.cfg"), "3,2,1,2\r\n");
+    ecrireApp(QStringLiteral("Arbre.cfg"), "3,2,1,2\r\n");
     Kit::ajouter(base_, {.nom = QStringLiteral("Vieux"),
                          .quantite = 3,
                          .peremption = QStringLiteral("01/01/2020"),
@@ -236,7 +227,7 @@ TEST_F(Fenetre, AlerteAuDemarrageBasculeEtSeRelitAuChargement) {
 }
 
 TEST_F(Fenetre, QuitterFermeToutesLesFenetresEtRetientLaPosition) {
-    ecrire(QStringLiteral("Arbre.cfg"), "3,0,1,0\r\n");
+    ecrireApp(QStringLiteral("Arbre.cfg"), "3,0,1,0\r\n");
     FrmBolvane& f = ouvrir();
     f.show();
     f.move(30, 45);
@@ -246,7 +237,7 @@ TEST_F(Fenetre, QuitterFermeToutesLesFenetresEtRetientLaPosition) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(autre.isVisible());
     ASSERT_EQ(f.screen()->logicalDotsPerInchX(), 96);
-    EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray("450,675\r\n"));
+    EXPECT_EQ(lireApp(QStringLiteral("Pos.ini")), QByteArray("450,675\r\n"));
 }
 
 TEST_F(Fenetre, BaseIntrouvableSignaleeSansArreterLaFenetre) {

@@ -6,15 +6,6 @@
 
 class ReglagesTest : public Environnement {
 protected:
-    void ecrire(const QString& nom, const QByteArray& contenu) {
-        QFile f(app(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QByteArray lire(const QString& nom) {
-        QFile f(app(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
     static std::array<int, 4> reglages() {
         return {Bolvane::BrancheDefaut, Bolvane::ListeGras, Bolvane::MemoPosition,
                 Bolvane::ZeroPerime};
@@ -43,7 +34,7 @@ TEST_F(ReglagesTest, ArbreCfgLuChampParChampJusquALaPremiereErreur) {
     for (const auto& [contenu, attendu] : cas) {
         Bolvane::BrancheDefaut = 0;
         Bolvane::ListeGras = Bolvane::MemoPosition = Bolvane::ZeroPerime = 0;
-        ecrire(QStringLiteral("Arbre.cfg"), contenu);
+        ecrireApp(QStringLiteral("Arbre.cfg"), contenu);
         Reglages::lireArbreCfg();
         EXPECT_EQ(reglages(), attendu) << contenu;
     }
@@ -51,9 +42,9 @@ TEST_F(ReglagesTest, ArbreCfgLuChampParChampJusquALaPremiereErreur) {
 
 TEST_F(ReglagesTest, PosIniEcritAuPointEtRelu) {
     ASSERT_TRUE(Reglages::ecrirePosIni({2520, 1335}));
-    EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray("2520,1335\r\n"));
+    EXPECT_EQ(lireApp(QStringLiteral("Pos.ini")), QByteArray("2520,1335\r\n"));
     ASSERT_TRUE(Reglages::ecrirePosIni({-120.5f, 99999}));
-    EXPECT_EQ(lire(QStringLiteral("Pos.ini")), QByteArray("-120.5,99999\r\n"));
+    EXPECT_EQ(lireApp(QStringLiteral("Pos.ini")), QByteArray("-120.5,99999\r\n"));
     const auto relu = Reglages::lirePosIni();
     ASSERT_TRUE(relu);
     EXPECT_FLOAT_EQ(relu->gauche, -120.5f);
@@ -63,7 +54,7 @@ TEST_F(ReglagesTest, PosIniEcritAuPointEtRelu) {
 TEST_F(ReglagesTest, PosIniAbsentOuIlliblePasDePosition) {
     EXPECT_FALSE(Reglages::lirePosIni());
     for (const char* contenu : {"", "abc,12\r\n", "12\r\n", "12,1e999\r\n"}) {
-        ecrire(QStringLiteral("Pos.ini"), contenu);
+        ecrireApp(QStringLiteral("Pos.ini"), contenu);
         EXPECT_FALSE(Reglages::lirePosIni()) << contenu;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/AppInfo.h"
 #include "platform/testing/AttenteEnregistree.h"
 #include "support/Environnement.h"
+#include "support/Fichiers.h"
 #include "support/Kit.h"
 
 #include <QDir>
@@ -52,17 +53,6 @@ QList<QVariantList> lignes(const QString& base, const QString& table) {
             resultat << l;
         }
     return resultat;
-}
-
-QByteArray contenu(const QString& fichier) {
-    QFile f(fichier);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrire(const QString& fichier, const QByteArray& octets) {
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
 }
 
 const QString debut = "La nouvelle version du programme va faire la mise à jour de votre base de "
@@ -163,8 +153,8 @@ TEST_F(MiseAJourTest, FormesEtArbreDeLAncienneBaseEtFichiersEnPlace) {
     Kit::ajouterBranche(ancienne_, "Matériel divers pour soins", "Pansements");
     Kit::ajouterBranche(ancienne_, "Par discipline", "Matériel divers pour soins");
     Kit::requete(ancienne_, "INSERT INTO Bolvane (Medicament) VALUES ('Aspirine')");
-    const QByteArray avant = contenu(ancienne_);
-    ecrire(precedente_, "base d'une mise à jour plus ancienne");
+    const QByteArray avant = contenuFichier(ancienne_);
+    ecrireFichier(precedente_, "base d'une mise à jour plus ancienne");
 
     Bolvane::MiseAJourBase();
 
@@ -175,7 +165,7 @@ TEST_F(MiseAJourTest, FormesEtArbreDeLAncienneBaseEtFichiersEnPlace) {
                                    {2, "Matériel divers", "Pansements"},
                                    {3, "Par discipline", "Matériel divers pour soins"}}));
     EXPECT_EQ(lignes(ancienne_, "Bolvane").size(), 1);
-    EXPECT_EQ(contenu(precedente_), avant);
+    EXPECT_EQ(contenuFichier(precedente_), avant);
     EXPECT_FALSE(QFile::exists(neuve_));
     EXPECT_EQ(dialogs_.textes(), QStringList({debut, fin}));
     EXPECT_EQ(dialogs_.affiches.first().genre, Genre::Information);
@@ -239,7 +229,8 @@ TEST_F(MiseAJourTest, EchecsLaissentLaBaseDeLUtilisateurEnPlace) {
         QString fautif;
     };
     const Cas cas[] = {
-        {"ancienne base illisible", [&] { ecrire(ancienne_, QByteArray(4096, 'x')); }, ancienne_},
+        {"ancienne base illisible", [&] { ecrireFichier(ancienne_, QByteArray(4096, 'x')); },
+         ancienne_},
         {"ancienne base sans table du kit",
          [&] {
              Kit::requete(ancienne_, "CREATE TABLE Forme (\"Forme pharmaceutique\" TEXT)");
@@ -255,7 +246,7 @@ TEST_F(MiseAJourTest, EchecsLaissentLaBaseDeLUtilisateurEnPlace) {
         {"base neuve endommagée",
          [&] {
              ancienneBase(ancienne_, 10);
-             ecrire(neuve_, QByteArray(4096, 'y'));
+             ecrireFichier(neuve_, QByteArray(4096, 'y'));
          },
          neuve_},
         {"panne au milieu de la copie",
@@ -275,12 +266,12 @@ TEST_F(MiseAJourTest, EchecsLaissentLaBaseDeLUtilisateurEnPlace) {
         KitSchema::creerBaseVide(neuve_);
         c.preparer();
         const bool arbreSepare = QFile::exists(arbre_);
-        const QByteArray avant = contenu(ancienne_);
+        const QByteArray avant = contenuFichier(ancienne_);
         dialogs_.affiches.clear();
 
         Bolvane::MiseAJourBase();
 
-        EXPECT_EQ(contenu(ancienne_), avant);
+        EXPECT_EQ(contenuFichier(ancienne_), avant);
         EXPECT_TRUE(QFile::exists(neuve_));
         EXPECT_FALSE(QFile::exists(precedente_));
         EXPECT_EQ(QFile::exists(arbre_), arbreSepare);
@@ -299,7 +290,7 @@ TEST_F(MiseAJourTest, ArretBrutalPendantLaCopiePuisNouvelleTentative) {
     ancienneBase(ancienne_, 10);
     for (int i = 0; i < 3; ++i)
         Kit::requete(ancienne_, QString("INSERT INTO Bolvane (Medicament) VALUES ('M%1')").arg(i));
-    const QByteArray avant = contenu(ancienne_);
+    const QByteArray avant = contenuFichier(ancienne_);
 
     // The program dies once the kit rows are written and before they are committed.
     EXPECT_EXIT(
@@ -312,7 +303,7 @@ TEST_F(MiseAJourTest, ArretBrutalPendantLaCopiePuisNouvelleTentative) {
         },
         ::testing::ExitedWithCode(3), "");
 
-    EXPECT_EQ(contenu(ancienne_), avant);
+    EXPECT_EQ(contenuFichier(ancienne_), avant);
     EXPECT_FALSE(QFile::exists(precedente_));
     EXPECT_TRUE(lignes(neuve_, "Bolvane").isEmpty());
 
@@ -320,20 +311,20 @@ TEST_F(MiseAJourTest, ArretBrutalPendantLaCopiePuisNouvelleTentative) {
     const auto kit = lignes(ancienne_, "Bolvane");
     ASSERT_EQ(kit.size(), 3);
     EXPECT_EQ(kit.first().at(ColBolvane::Index).toInt(), 1);
-    EXPECT_EQ(contenu(precedente_), avant);
+    EXPECT_EQ(contenuFichier(precedente_), avant);
 }
 
 TEST_F(MiseAJourTest, RenommageImpossibleGardeLaBaseEtSeRefaitSansDoublon) {
     ancienneBase(ancienne_, 10);
     Kit::requete(ancienne_, "INSERT INTO Bolvane (Medicament) VALUES ('Aspirine')");
     Kit::ajouterForme(ancienne_, "Comprimé");
-    const QByteArray avant = contenu(ancienne_);
+    const QByteArray avant = contenuFichier(ancienne_);
     // A folder in the way of Ancien_Bolvane.mdb cannot be deleted as a file.
     QDir().mkpath(precedente_ + "/occupe");
 
     Bolvane::MiseAJourBase();
 
-    EXPECT_EQ(contenu(ancienne_), avant);
+    EXPECT_EQ(contenuFichier(ancienne_), avant);
     EXPECT_TRUE(QFile::exists(neuve_));
     EXPECT_FALSE(dialogs_.textes().contains(fin));
     EXPECT_TRUE(dialogs_.textes().last().contains("n'a pas pu être supprimé"));
@@ -342,6 +333,6 @@ TEST_F(MiseAJourTest, RenommageImpossibleGardeLaBaseEtSeRefaitSansDoublon) {
     Bolvane::MiseAJourBase();
     EXPECT_EQ(lignes(ancienne_, "Bolvane").size(), 1);
     EXPECT_EQ(lignes(ancienne_, "Forme").size(), 1);
-    EXPECT_EQ(contenu(precedente_), avant);
+    EXPECT_EQ(contenuFichier(precedente_), avant);
     EXPECT_EQ(dialogs_.textes().last(), fin);
 }

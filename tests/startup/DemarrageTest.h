@@ -7,6 +7,7 @@
 #include "platform/AppInfo.h"
 #include "platform/testing/AttenteEnregistree.h"
 #include "support/Environnement.h"
+#include "support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,16 +31,7 @@ protected:
     // A data folder chosen on an earlier run, recorded in CheminData.cfg.
     void dejaInstalle() {
         QDir().mkpath(dossierDonnees_);
-        ecrire(app("CheminData.cfg"), "\"" + dossierDonnees_.toUtf8() + "\"\r\n");
-    }
-    static QByteArray contenu(const QString& fichier) {
-        QFile f(fichier);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void ecrire(const QString& fichier, const QByteArray& octets) {
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
+        ecrireFichier(app("CheminData.cfg"), "\"" + dossierDonnees_.toUtf8() + "\"\r\n");
     }
 
     QString maison_;

@@ -26,7 +26,7 @@ TEST_F(DemarrageDonneesTest, CheminDataCfgNonFiableFaitChoisirDeNouveau) {
     for (const auto& [nom, cfg] : cas) {
         SCOPED_TRACE(nom);
         QDir(maison_ + "/DataVestrand").removeRecursively();
-        ecrire(app("CheminData.cfg"), cfg);
+        ecrireFichier(app("CheminData.cfg"), cfg);
         livrerBaseNeuve();
         dialogs_.affiches.clear();
         dialogs_.repondreRepertoire(maison_);
@@ -34,7 +34,8 @@ TEST_F(DemarrageDonneesTest, CheminDataCfgNonFiableFaitChoisirDeNouveau) {
         EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
 
         EXPECT_EQ(dialogs_.affiches.size(), 3);
-        EXPECT_EQ(contenu(app("CheminData.cfg")), "\"" + dossierDonnees_.toUtf8() + "\"\r\n");
+        EXPECT_EQ(contenuFichier(app("CheminData.cfg")),
+                  "\"" + dossierDonnees_.toUtf8() + "\"\r\n");
         EXPECT_TRUE(QFile::exists(donnees("Bolvane.mdb")));
     }
     EXPECT_FALSE(QFile::exists(maison_ + "/disparu"));
@@ -50,13 +51,13 @@ TEST_F(DemarrageDonneesTest, NouvelleVersionMetAJourUneSeuleFois) {
     EXPECT_EQ(dialogs_.textes(), QStringList({debutMiseAJour, finMiseAJour}));
     EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Medicament FROM Bolvane"),
               QVariantList({"Aspirine"}));
-    const QByteArray ancienne = contenu(donnees("Ancien_Bolvane.mdb"));
+    const QByteArray ancienne = contenuFichier(donnees("Ancien_Bolvane.mdb"));
     EXPECT_FALSE(ancienne.isEmpty());
 
     dialogs_.affiches.clear();
     EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
     EXPECT_TRUE(dialogs_.affiches.isEmpty());
-    EXPECT_EQ(contenu(donnees("Ancien_Bolvane.mdb")), ancienne);
+    EXPECT_EQ(contenuFichier(donnees("Ancien_Bolvane.mdb")), ancienne);
 }
 
 TEST_F(DemarrageDonneesTest, BaseNeuveLaisseeParUnDemarrageInterrompu) {
@@ -96,8 +97,8 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
     };
     const Cas cas[] = {
         {"Bolvane.mdb absent", [] {}, Suite::Arreter, 1},
-        {"Bolvane.mdb illisible", [&] { ecrire(donnees("Bolvane.mdb"), QByteArray(4096, 'x')); },
-         Suite::Arreter, 1},
+        {"Bolvane.mdb illisible",
+         [&] { ecrireFichier(donnees("Bolvane.mdb"), QByteArray(4096, 'x')); }, Suite::Arreter, 1},
         {"Bolvane.mdb sans table Forme",
          [&] {
              Kit::requete(donnees("Bolvane.mdb"), "CREATE TABLE Bolvane (\"Index\" INTEGER)");
@@ -107,7 +108,7 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
         // The upgrade cannot read the kit, which cannot be used as it is either.
         {"mise à jour d'un Bolvane.mdb illisible",
          [&] {
-             ecrire(donnees("Bolvane.mdb"), QByteArray(4096, 'x'));
+             ecrireFichier(donnees("Bolvane.mdb"), QByteArray(4096, 'x'));
              livrerBaseNeuve();
          },
          Suite::Arreter, 3},
@@ -115,7 +116,7 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
         {"mise à jour vers une base neuve illisible",
          [&] {
              creerBase();
-             ecrire(app("Bolvane_base.mdb"), QByteArray(4096, 'y'));
+             ecrireFichier(app("Bolvane_base.mdb"), QByteArray(4096, 'y'));
          },
          Suite::Continuer, 2},
     };
@@ -125,13 +126,13 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
         dejaInstalle();
         c.preparer();
         const bool present = QFile::exists(donnees("Bolvane.mdb"));
-        const QByteArray avant = contenu(donnees("Bolvane.mdb"));
+        const QByteArray avant = contenuFichier(donnees("Bolvane.mdb"));
         dialogs_.affiches.clear();
 
         EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), c.suite);
 
         EXPECT_EQ(QFile::exists(donnees("Bolvane.mdb")), present);
-        EXPECT_EQ(contenu(donnees("Bolvane.mdb")), avant);
+        EXPECT_EQ(contenuFichier(donnees("Bolvane.mdb")), avant);
         ASSERT_EQ(dialogs_.affiches.size(), c.messages);
         const auto& dernier = dialogs_.affiches.last();
         EXPECT_EQ(dernier.genre, Genre::Critique);

@@ -84,8 +84,8 @@ TEST_F(FrmDepartTest, TroisiemeTicAvecLesDeuxBasesDansLApplication) {
     FrmDepart depart;
     ASSERT_EQ(depart.Form_Load(), Suite::Continuer);
     depart.show();
-    ecrire(app("Bolvane.mdb"), "ancienne");
-    ecrire(app("Bolvane_base.mdb"), "neuve");
+    ecrireFichier(app("Bolvane.mdb"), "ancienne");
+    ecrireFichier(app("Bolvane_base.mdb"), "neuve");
 
     for (int i = 0; i < 3; ++i)
         depart.Timer_Timer();

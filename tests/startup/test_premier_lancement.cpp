@@ -70,7 +70,7 @@ TEST_F(PremierLancementTest, PremierDemarrageCommeUnUtilisateurPuisDemarrageSuiv
 
     const QString donnees = maison_ + "/DataVestrand/DataBolvane";
     EXPECT_EQ(Bolvane::CheminData, donnees);
-    EXPECT_EQ(contenu(app("CheminData.cfg")), "\"" + donnees.toUtf8() + "\"\r\n");
+    EXPECT_EQ(contenuFichier(app("CheminData.cfg")), "\"" + donnees.toUtf8() + "\"\r\n");
     EXPECT_TRUE(QFile::exists(donnees + "/Bolvane.mdb"));
     EXPECT_FALSE(QFile::exists(donnees + "/Bolvane_base.mdb"));
     EXPECT_FALSE(QFile::exists(app("Bolvane_base.mdb")));
@@ -106,7 +106,7 @@ TEST_F(PremierLancementTest, RefusDeContinuerArreteSansRienCreer) {
 }
 
 TEST_F(PremierLancementTest, DossierImpossibleACreerFaitChoisirDeNouveau) {
-    ecrire(maison_ + "/DataVestrand", "un fichier, pas un dossier");
+    ecrireFichier(maison_ + "/DataVestrand", "un fichier, pas un dossier");
     dialogs_.repondreRepertoire(maison_);
     dialogs_.repondreRepertoire("");
     dialogs_.repondreNon();
@@ -118,7 +118,7 @@ TEST_F(PremierLancementTest, DossierImpossibleACreerFaitChoisirDeNouveau) {
                                 "/DataVestrand » n'a pas pu être créé.\nChoisissez un autre "
                                 "répertoire."))
         << textes.join("|").toStdString();
-    EXPECT_EQ(contenu(maison_ + "/DataVestrand"), "un fichier, pas un dossier");
+    EXPECT_EQ(contenuFichier(maison_ + "/DataVestrand"), "un fichier, pas un dossier");
     EXPECT_FALSE(QFile::exists(app("CheminData.cfg")));
 }
 
@@ -128,7 +128,7 @@ TEST_F(PremierLancementTest, FichiersDUneAncienneVersionRejoignentLesDonneesEtSo
     Kit::requete(app("Arbre.mdb"), "CREATE TABLE Arbre (\"Index\" INTEGER PRIMARY KEY "
                                    "AUTOINCREMENT, Parent TEXT, Enfant TEXT)");
     Kit::ajouterBranche(app("Arbre.mdb"), "Matériel divers pour soins", "");
-    const QByteArray ancienne = contenu(app("Bolvane.mdb"));
+    const QByteArray ancienne = contenuFichier(app("Bolvane.mdb"));
     livrerBaseNeuve();
     dialogs_.repondreRepertoire(maison_);
 
@@ -140,7 +140,7 @@ TEST_F(PremierLancementTest, FichiersDUneAncienneVersionRejoignentLesDonneesEtSo
               QVariantList({"Aspirine"}));
     EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Parent FROM Arbre"),
               QVariantList({"Matériel divers"}));
-    EXPECT_EQ(contenu(donnees("Ancien_Bolvane.mdb")), ancienne);
+    EXPECT_EQ(contenuFichier(donnees("Ancien_Bolvane.mdb")), ancienne);
     EXPECT_FALSE(QFile::exists(donnees("Arbre.mdb")));
     EXPECT_EQ(dialogs_.textes().mid(2),
               QStringList({"La nouvelle version du programme va faire la mise à jour de votre "
@@ -154,14 +154,14 @@ TEST_F(PremierLancementTest, BaseDejaPresenteDansLesDonneesNEstJamaisRemplacee) 
     Kit::ajouter(donnees("Bolvane.mdb"), {.nom = "Dans les données"});
     KitSchema::creerBaseVide(app("Bolvane.mdb"));
     Kit::ajouter(app("Bolvane.mdb"), {.nom = "Dans l'application"});
-    const QByteArray donneesAvant = contenu(donnees("Bolvane.mdb"));
-    const QByteArray appAvant = contenu(app("Bolvane.mdb"));
+    const QByteArray donneesAvant = contenuFichier(donnees("Bolvane.mdb"));
+    const QByteArray appAvant = contenuFichier(app("Bolvane.mdb"));
     dialogs_.repondreRepertoire(maison_);
 
     EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
 
-    EXPECT_EQ(contenu(donnees("Bolvane.mdb")), donneesAvant);
-    EXPECT_EQ(contenu(app("Bolvane.mdb")), appAvant);
+    EXPECT_EQ(contenuFichier(donnees("Bolvane.mdb")), donneesAvant);
+    EXPECT_EQ(contenuFichier(app("Bolvane.mdb")), appAvant);
     EXPECT_EQ(dialogs_.affiches.last().genre, Genre::Exclamation);
     EXPECT_EQ(dialogs_.affiches.last().texte,
               "Le fichier « " + app("Bolvane.mdb") + " » n'a pas été déplacé : « " +

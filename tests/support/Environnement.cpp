@@ -4,6 +4,7 @@
 #include "data/KitSchema.h"
 #include "platform/AppInfo.h"
 #include "platform/Horloge.h"
+#include "support/Fichiers.h"
 
 #include <QDir>
 
@@ -48,4 +49,12 @@ QString Environnement::creerBase() const {
     const QString fichier = donnees(QStringLiteral("Bolvane.mdb"));
     KitSchema::creerBaseVide(fichier);
     return fichier;
+}
+
+QByteArray Environnement::lireApp(const QString& fichier) const {
+    return contenuFichier(app(fichier));
+}
+
+void Environnement::ecrireApp(const QString& fichier, const QByteArray& contenu) const {
+    ecrireFichier(app(fichier), contenu);
 }

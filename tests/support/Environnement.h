@@ -19,6 +19,9 @@ protected:
     QString donnees(const QString& fichier) const;
     // Creates an empty kit database of this version in the data folder as Bolvane.mdb.
     QString creerBase() const;
+    // A file of the application folder, read or written whole.
+    QByteArray lireApp(const QString& fichier) const;
+    void ecrireApp(const QString& fichier, const QByteArray& contenu) const;
 
     QTemporaryDir racine_;
     QString dossierApp_;
