@@ -43,7 +43,8 @@ QString QtDialogs::saisie(const QString& invite, const QString& defaut) {
 }
 
 QString QtDialogs::choisirRepertoire(const QString& titre, QWidget* proprietaire) {
-    QString dossier = QFileDialog::getExistingDirectory(proprietaire, titre, QString(),
+    // Opens on the user's home folder, the one the program asks for.
+    QString dossier = QFileDialog::getExistingDirectory(proprietaire, titre, app().maison,
                                                         QFileDialog::ShowDirsOnly);
     // The root "/" stays as it is: dropping its only character would name no folder.
     if (dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')))
