@@ -4,6 +4,7 @@
 #include "common/Bolvane.h"
 #include "platform/AppInfo.h"
 #include "platform/Horloge.h"
+#include "support/Accessibilite.h"
 #include "support/Kit.h"
 
 #include <QAction>
@@ -57,6 +58,7 @@ TEST_F(Fenetre, PremierDemarrage) {
     EXPECT_EQ(f.Lblcom[1]->text(), QStringLiteral("Modifier"));
     EXPECT_EQ(f.Lblcom[2]->text(), QStringLiteral("Supprimer "));
     EXPECT_EQ(f.Bth[3]->accessibleName(), QStringLiteral("Quitter le programme"));
+    EXPECT_EQ(controlesSansNom(f), QStringList());
     const QTreeWidgetItem* entetes = f.LstV->headerItem();
     const QStringList attendus{"Produit", "Forme utilisable", "Nombre d'unités",
                                "Date de péremption", "Prix"};

@@ -1,6 +1,7 @@
 #include "editor/FrmAjuste.h"
 
 #include "common/Bolvane.h"
+#include "support/Accessibilite.h"
 #include "support/Environnement.h"
 #include "support/Kit.h"
 
@@ -39,6 +40,7 @@ TEST_F(FrmAjusteTest, UneLigneDeCinquanteSixCaracteresParArticle) {
                          .peremption = "01/06/2024"});
     Kit::ajouter(base_, {.nom = "GAZE", .forme = "Matériel", .quantite = 3});
     FrmAjuste aj(QStringLiteral("NOUVEAU"), QStringLiteral("0"), std::nullopt);
+    EXPECT_EQ(controlesSansNom(aj), QStringList());
     aj.show();
     ASSERT_EQ(aj.LstAj->count(), 2);
     EXPECT_EQ(aj.LstAj->item(0)->text(),

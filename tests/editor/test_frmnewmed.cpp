@@ -1,6 +1,7 @@
 #include "FixtureEditeur.h"
 
 #include "editor/FrmAjuste.h"
+#include "support/Accessibilite.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,6 +48,7 @@ TEST_F(FrmNewMedTest, PremiereOuvertureRemplitLesFormesParDefautEtNeProposeQueLa
                                    "Injectable IM", "Injectable IV", "Poudre",
                                    "Comprimé lyoc", "Matériel"};
     auto ed = ouvrirNouveau();
+    EXPECT_EQ(controlesSansNom(*ed), QStringList());
     EXPECT_EQ(formesStockees(), attendues);
     EXPECT_EQ(entrees(ed->CboForme), attendues);
     EXPECT_EQ(ed->CboForme->currentText(), QString());
