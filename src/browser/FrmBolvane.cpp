@@ -44,10 +44,6 @@ float enTwips(int pixels, double dpi) {
     return static_cast<float>(pixels * 1440.0 / dpi);
 }
 
-void signaler(const DataError& erreur) {
-    platform::dialogs().message(platform::Icone::Critique, erreur.message());
-}
-
 // Runs a handler, showing a failed database operation instead of letting it escape.
 template <typename F> void protege(F&& action) {
     try {

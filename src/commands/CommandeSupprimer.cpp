@@ -59,7 +59,7 @@ void commandeSupprimer(FrmBolvane& frm) {
             supprimerArticle(frm.Data, CommandeListe::indexDe(ligne));
             delete ligne;
         } catch (const DataError& e) {
-            d.message(Icone::Critique, e.message());
+            signaler(e);
         }
     }
     frm.TV->setFocus();

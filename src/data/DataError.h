@@ -13,3 +13,6 @@ public:
 private:
     QString message_;
 };
+
+// Shows the failure to the user with the error icon.
+void signaler(const DataError& erreur);

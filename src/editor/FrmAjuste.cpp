@@ -5,6 +5,7 @@
 #include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
 #include "data/DataError.h"
+#include "editor/BoutonAction.h"
 #include "platform/Dialogs.h"
 
 #include <QGuiApplication>
@@ -46,13 +47,6 @@ QLabel* etiquette(const QString& texte, QWidget* parent) {
     return l;
 }
 
-QPushButton* bouton(const QString& legende, QWidget* parent) {
-    auto* b = new QPushButton(legende, parent);
-    b->setAccessibleName(legende);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 FrmAjuste::FrmAjuste(const QString& nom, const QString& quantite, std::optional<qint64> verrou,
@@ -91,8 +85,8 @@ void FrmAjuste::construireControles() {
     gras.setBold(true);
     LblNM->setFont(gras);
     auto* Label2 = etiquette(QStringLiteral("pour générer l'alerte de quantité"), this);
-    CmdEnregistre = bouton(QStringLiteral("Enregistrer"), this);
-    CmdQuitte = bouton(QStringLiteral("Quitter"), this);
+    CmdEnregistre = boutonAction(QStringLiteral("Enregistrer"), this);
+    CmdQuitte = boutonAction(QStringLiteral("Quitter"), this);
 
     auto* droite = new QVBoxLayout;
     droite->addWidget(Label1);
@@ -132,7 +126,7 @@ void FrmAjuste::Form_Load() {
             l->setCheckState(membre ? Qt::Checked : Qt::Unchecked);
         }
     } catch (const DataError& e) {
-        platform::dialogs().message(platform::Icone::Critique, e.message());
+        signaler(e);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/Colonnes.h"
 #include "data/DataError.h"
 #include "data/DataSource.h"
+#include "editor/BoutonAction.h"
 #include "editor/ChampsMedicament.h"
 #include "editor/ComboDeroulant.h"
 #include "editor/Degrade.h"
@@ -58,18 +59,6 @@ QLineEdit* boite(const QString& nom, QLabel* etiquetteAuDessus, QWidget* parent)
     return b;
 }
 
-QPushButton* bouton(const QString& legende, QWidget* parent) {
-    auto* b = new QPushButton(legende, parent);
-    b->setAccessibleName(legende);
-    // Enter in a text box must not save or close the editor.
-    b->setAutoDefault(false);
-    return b;
-}
-
-void messageErreur(const DataError& e) {
-    platform::dialogs().message(Icone::Critique, e.message());
-}
-
 // The number in a quantity box, or a message naming the field.
 std::optional<float> nombreDuChamp(const QLineEdit* boite, const QString& champ) {
     const auto nombre = Francais::lireNombre(boite->text());
@@ -109,13 +98,13 @@ void FrmNewMed::construireControles() {
     LstClasse = new QListWidget(this);
     LstClasse->setAccessibleName(QStringLiteral("Catégories"));
     Label5->setBuddy(LstClasse);
-    CmdEnr = bouton(QStringLiteral("Enregistrer"), this);
+    CmdEnr = boutonAction(QStringLiteral("Enregistrer"), this);
     QFont gras = CmdEnr->font();
     gras.setBold(true);
     CmdEnr->setFont(gras);
-    CmdAnnule = bouton(QStringLiteral("Annuler / Quitter"), this);
+    CmdAnnule = boutonAction(QStringLiteral("Annuler / Quitter"), this);
 
-    CmdNouveau = bouton(QStringLiteral("Nouveau produit"), this);
+    CmdNouveau = boutonAction(QStringLiteral("Nouveau produit"), this);
     auto* Label1 = etiquette(QStringLiteral("Médicament"), Qt::black, this);
     LblN = boite(Label1->text(), Label1, this);
     auto* Label2 = etiquette(QStringLiteral("Quantité "), Qt::black, this);
@@ -137,7 +126,7 @@ void FrmNewMed::construireControles() {
     LblA = boite(Label6->text(), Label6, this);
     auto* Label8 = etiquette(QStringLiteral("Prix"), Qt::white, this);
     LblPr = boite(Label8->text(), Label8, this);
-    CmdAjuste = bouton(
+    CmdAjuste = boutonAction(
         QStringLiteral("Ajuster les produits équivalents\npour alerte de quantité restante"), this);
 
     auto* gauche = new QVBoxLayout;
@@ -208,7 +197,7 @@ void FrmNewMed::Form_Load() {
         chargerFormes();
         chargerCategories();
     } catch (const DataError& e) {
-        messageErreur(e);
+        signaler(e);
     }
 }
 
@@ -325,7 +314,7 @@ void FrmNewMed::CboForme_DropDown() {
         CboForme->addItem(texte);
         CboForme->setEditText(texte);
     } catch (const DataError& e) {
-        messageErreur(e);
+        signaler(e);
     }
 }
 
@@ -355,7 +344,7 @@ void FrmNewMed::CboForme_Change(const QString& texte) {
         CboForme->removeItem(position);
         CboForme->setEditText(QString());
     } catch (const DataError& e) {
-        messageErreur(e);
+        signaler(e);
     }
 }
 
@@ -411,7 +400,7 @@ void FrmNewMed::CmdEnr_Click() {
             viderPourSuivant();
         }
     } catch (const DataError& e) {
-        messageErreur(e);
+        signaler(e);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "data/DataError.h"
 #include "platform/AppInfo.h"
 #include "platform/Attente.h"
-#include "platform/Dialogs.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -168,7 +167,7 @@ void FrmDepart::ouvrirFenetrePrincipale() {
             frmBolvane_ = new FrmBolvane();
         frmBolvane_->show();
     } catch (const DataError& e) {
-        platform::dialogs().message(platform::Icone::Critique, e.message());
+        signaler(e);
     }
     // From now on the program ends when its last window, the main window, closes.
     QGuiApplication::setQuitOnLastWindowClosed(true);
