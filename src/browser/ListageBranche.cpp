@@ -2,6 +2,7 @@
 
 #include "browser/ConstruireArbre.h"
 #include "browser/LigneListe.h"
+#include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
 #include "data/DataSource.h"
 
@@ -95,10 +96,10 @@ void listerMere(const QTreeWidgetItem& noeud, DataSource& Data, QList<QTreeWidge
 
 void listerSousBranche(const QTreeWidgetItem& noeud, DataSource& Data,
                        QList<QTreeWidgetItem*>& lignes, const LigneListe::Contexte& contexte) {
-    const QString jeton = etoile + noeud.text(0) + etoile;
+    const QString nom = noeud.text(0);
     ouvrir(Data, RecordSource::tableEntiere(QStringLiteral("Bolvane")));
     for (Data.moveFirst(); !Data.eof(); Data.moveNext())
-        if (Data.column(ColBolvane::Categorie).toString().contains(jeton))
+        if (ListeEtoiles::contient(Data.column(ColBolvane::Categorie).toString(), nom))
             lignes << LigneListe::creer(LigneListe::lire(Data), contexte);
 }
 

@@ -22,9 +22,8 @@ void ajouter(FrmBolvane& frm) {
     Bolvane::Modif = 0;
     Bolvane::QteGroupe = 0;
     Bolvane::ListeGroupe = ListeEtoiles::vide;
-    const QTreeWidgetItem* ligne = CommandeListe::ligneSelectionnee(frm);
-    FrmNewMed editeur(frm.Data, frm.Data2,
-                      ligne ? std::optional(CommandeListe::indexDe(ligne)) : std::nullopt, &frm);
+    // A new item is edited: no row of the list stands for it.
+    FrmNewMed editeur(frm.Data, frm.Data2, std::nullopt, &frm);
     frm.afficherModal(editeur);
     CommandeListe::deselectionner(frm);
     frm.Alerte();

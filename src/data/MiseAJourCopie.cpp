@@ -1,5 +1,6 @@
 #include "data/MiseAJourCopie.h"
 
+#include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
 #include "data/DataSource.h"
 #include "platform/Attente.h"
@@ -68,7 +69,8 @@ void copierKit(DataSource& source, DataSource& cible) {
         cible.setColumn(Categorie, categorie(source.column(Categorie)));
         const QVariant total = source.column(QuantiteGroupe);
         cible.setColumn(QuantiteGroupe, total.isNull() ? cible.column(Quantite) : total);
-        cible.setColumn(Groupe, QStringLiteral("*%1*").arg(cible.column(Index).toLongLong()));
+        cible.setColumn(Groupe,
+                        ListeEtoiles::ajoute(ListeEtoiles::vide, cible.column(Index).toString()));
         const QVariant prix = source.column(Prix);
         cible.setColumn(Prix, prix.isNull() ? QVariant(QStringLiteral("")) : prix);
         cible.update();
