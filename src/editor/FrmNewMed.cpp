@@ -227,6 +227,11 @@ void FrmNewMed::chargerCategories() {
     Data2.refresh();
     if (Data2.recordCount() == 0)
         return;
+    const auto offrir = [this](const QString& categorie) {
+        auto* ligne = new QListWidgetItem(categorie, LstClasse);
+        ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
+        ligne->setCheckState(Qt::Unchecked);
+    };
     // Sub-branches met under several mothers, in any letter case, are offered once.
     QString vues = ListeEtoiles::vide;
     for (Data2.moveFirst(); !Data2.eof(); Data2.moveNext()) {
@@ -234,18 +239,12 @@ void FrmNewMed::chargerCategories() {
         if (enfant.isEmpty())
             continue;
         const QString cle = Francais::majuscules(enfant);
-        if (!ListeEtoiles::contient(vues, cle)) {
-            auto* ligne = new QListWidgetItem(enfant, LstClasse);
-            ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
-            ligne->setCheckState(Qt::Unchecked);
-        }
+        if (!ListeEtoiles::contient(vues, cle))
+            offrir(enfant);
         vues = ListeEtoiles::ajoute(vues, cle);
     }
-    if (!ListeEtoiles::contient(vues, Francais::majuscules(materielDivers))) {
-        auto* ligne = new QListWidgetItem(materielDivers, LstClasse);
-        ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
-        ligne->setCheckState(Qt::Unchecked);
-    }
+    if (!ListeEtoiles::contient(vues, Francais::majuscules(materielDivers)))
+        offrir(materielDivers);
 }
 
 void FrmNewMed::showEvent(QShowEvent* event) {
