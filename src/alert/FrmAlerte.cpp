@@ -31,7 +31,7 @@ FrmAlerte::FrmAlerte(QWidget* parent) : QWidget(parent) {
 }
 
 void FrmAlerte::charger() {
-    const QString cfg = platform::app().chemin(QStringLiteral("CheminData.cfg"));
+    const QString cfg = platform::app().cheminReglage(QStringLiteral("CheminData.cfg"));
     const auto chemin = CheminDataCfg::lire(cfg);
     if (!chemin) {
         signalerEchec(QStringLiteral("Le fichier « %1 » est absent ou illisible : lancez "

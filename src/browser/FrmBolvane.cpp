@@ -34,8 +34,8 @@
 
 namespace {
 
-const QString captionActiver = QStringLiteral("Activer alerte au démarrage de Windows");
-const QString captionDesactiver = QStringLiteral("Désactiver alerte au démarrage de Windows");
+const QString captionActiver = QStringLiteral("Activer alerte au démarrage de la session");
+const QString captionDesactiver = QStringLiteral("Désactiver alerte au démarrage de la session");
 
 const QColor rouge(255, 0, 0);
 
@@ -200,7 +200,7 @@ void FrmBolvane::creerControles() {
 }
 
 void FrmBolvane::creerMenus() {
-    mnuAlerte = menuBar()->addAction(QStringLiteral("Activer alerte au &démarrage de Windows"));
+    mnuAlerte = menuBar()->addAction(QStringLiteral("Activer alerte au &démarrage de la session"));
     connect(mnuAlerte, &QAction::triggered, this, &FrmBolvane::mnuAlerte_Click);
     mnuQuitter = menuBar()->addAction(QStringLiteral("&Quitter"));
     connect(mnuQuitter, &QAction::triggered, this, &QWidget::close);
@@ -236,7 +236,7 @@ void FrmBolvane::placer() {
     const auto enPixels = [](float twips, double dpi) { return twips * dpi / 1440.0; };
     std::optional<Reglages::Position> lue;
     if (Bolvane::MemoPosition == 1 &&
-        QFile::exists(platform::app().chemin(QStringLiteral("Pos.ini"))))
+        QFile::exists(platform::app().cheminReglage(QStringLiteral("Pos.ini"))))
         lue = Reglages::lirePosIni();
     // A position no window can take reads like an unreadable file.
     if (lue && std::abs(enPixels(lue->gauche, dpiX)) < QWIDGETSIZE_MAX &&
@@ -302,7 +302,7 @@ void FrmBolvane::closeEvent(QCloseEvent* evenement) {
                 platform::Icone::Exclamation,
                 QStringLiteral("La position de la fenêtre n'a pas pu être enregistrée dans "
                                "le fichier « %1 ».")
-                    .arg(platform::app().chemin(QStringLiteral("Pos.ini"))));
+                    .arg(platform::app().cheminReglage(QStringLiteral("Pos.ini"))));
     }
     Module1::DetruireInfobulles();
     for (QWidget* fenetre : QApplication::topLevelWidgets())

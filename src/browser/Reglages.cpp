@@ -15,7 +15,7 @@ namespace {
 
 // The comma-delimited fields of a settings file, across its lines; nullopt when it can't be read.
 std::optional<QStringList> champs(const QString& nom) {
-    QFile f(platform::app().chemin(nom));
+    QFile f(platform::app().cheminReglage(nom));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringList resultat;
@@ -45,7 +45,7 @@ template <typename Entier> std::optional<Entier> entier(const QString& texte) {
 } // namespace
 
 void lireArbreCfg() {
-    if (!QFile::exists(platform::app().chemin(QStringLiteral("Arbre.cfg")))) {
+    if (!QFile::exists(platform::app().cheminReglage(QStringLiteral("Arbre.cfg")))) {
         Bolvane::BrancheDefaut = 3;
         Bolvane::ListeGras = 0;
         Bolvane::MemoPosition = 0;
@@ -87,7 +87,7 @@ std::optional<Position> lirePosIni() {
 }
 
 bool ecrirePosIni(const Position& position) {
-    QSaveFile f(platform::app().chemin(QStringLiteral("Pos.ini")));
+    QSaveFile f(platform::app().cheminReglage(QStringLiteral("Pos.ini")));
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QString ligne = QString::number(position.gauche, 'g', 7) + QLatin1Char(',') +

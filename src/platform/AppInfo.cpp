@@ -8,6 +8,10 @@ QString AppInfo::chemin(const QString& fichier) const {
     return dossier + QLatin1Char('/') + fichier;
 }
 
+QString AppInfo::cheminReglage(const QString& fichier) const {
+    return chemin(fichier);
+}
+
 QString AppInfo::version() const {
     return QStringLiteral("%1.%2.%3").arg(majeur).arg(mineur).arg(revision);
 }

@@ -16,6 +16,8 @@ struct AppInfo {
 
     // Path of a file of the application folder.
     QString chemin(const QString& fichier) const;
+    // Path of a settings file that the program writes (CheminData.cfg, Arbre.cfg, Pos.ini).
+    QString cheminReglage(const QString& fichier) const;
     // "major.minor.revision".
     QString version() const;
 };

@@ -21,6 +21,12 @@ public:
     virtual QString saisie(const QString& invite, const QString& defaut) = 0;
     // A folder browser offering folders only; "" when cancelled, never a trailing "/".
     virtual QString choisirRepertoire(const QString& titre, QWidget* proprietaire) = 0;
+    // A save dialog opened on `propose` (folder and file name) with a filter such as
+    // "Fichiers CSV (*.csv)"; the chosen path, "" when cancelled.
+    virtual QString enregistrerSous(const QString& titre, const QString& propose,
+                                    const QString& filtre) = 0;
+    // Opens a file in the desktop's default program for it; false when none could open it.
+    virtual bool ouvrirDocument(const QString& chemin) = 0;
 };
 
 // The dialogs in use: Qt's, unless a test installed others.

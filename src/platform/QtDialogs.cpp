@@ -3,9 +3,11 @@
 #include "platform/AppInfo.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace platform {
 
@@ -50,6 +52,15 @@ QString QtDialogs::choisirRepertoire(const QString& titre, QWidget* proprietaire
     if (dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')))
         dossier.chop(1);
     return dossier;
+}
+
+QString QtDialogs::enregistrerSous(const QString& titre, const QString& propose,
+                                   const QString& filtre) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, propose, filtre);
+}
+
+bool QtDialogs::ouvrirDocument(const QString& chemin) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
 }
 
 static QtDialogs& dialogsQt() {

@@ -11,6 +11,9 @@ public:
     bool question(const QString& texte) override;
     QString saisie(const QString& invite, const QString& defaut) override;
     QString choisirRepertoire(const QString& titre, QWidget* proprietaire) override;
+    QString enregistrerSous(const QString& titre, const QString& propose,
+                            const QString& filtre) override;
+    bool ouvrirDocument(const QString& chemin) override;
 };
 
 } // namespace platform

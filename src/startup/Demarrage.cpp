@@ -21,7 +21,8 @@ namespace {
 const QString nomBaseNeuve = QStringLiteral("Bolvane_base.mdb");
 
 bool dossierConnu() {
-    const auto lu = CheminDataCfg::lire(platform::app().chemin(QStringLiteral("CheminData.cfg")));
+    const auto lu =
+        CheminDataCfg::lire(platform::app().cheminReglage(QStringLiteral("CheminData.cfg")));
     Bolvane::CheminData = lu.value_or(QString());
     return lu && Bolvane::CheminData.contains(QLatin1String("DataBolvane")) &&
            QFileInfo(Bolvane::CheminData).isDir();

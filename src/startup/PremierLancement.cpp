@@ -24,7 +24,7 @@ const QChar guillemet = QLatin1Char('"');
 void expliquer() {
     auto& dialogs = platform::dialogs();
     dialogs.message(Icone::Information,
-                    QStringLiteral("Pour fonctionner avec les dernières versions de Windows,\nles "
+                    QStringLiteral("Pour fonctionner correctement sous Linux,\nles "
                                    "données doivent être placées dans un répertoire spécifique, "
                                    "différent du répertoire de l'application."));
     dialogs.message(
@@ -33,12 +33,8 @@ void expliquer() {
                        "du programme sur le disque dur de votre ordinateur.\n\nCe répertoire DOIT "
                        "ETRE celui qui porte  ") +
             guillemet + QStringLiteral("VOTRE NOM D' UTILISATEUR") + guillemet +
-            QStringLiteral(",   et dont l'emplacement diffère selon les versions de Windows "
-                           ":\n\n- Dans ") +
-            guillemet + QStringLiteral("Documents And settings") + guillemet +
-            QStringLiteral(" sous XP\n- Dans ") + guillemet +
-            QStringLiteral("Utilisateurs ou Users") + guillemet +
-            QStringLiteral(" pour les versions ultérieures (Seven, 8)"));
+            QStringLiteral(",   c'est-à-dire votre dossier personnel :\n\n- Dans ") + guillemet +
+            QStringLiteral("/home") + guillemet + QStringLiteral(" sous Linux"));
 }
 
 // Asks whether to choose again; when the user declines, tells him the program stops.
@@ -117,7 +113,7 @@ bool ChoisirDossierDonnees(QWidget* proprietaire) {
         if (QFile::exists(app.chemin(fichier)))
             Deplacement::DeplacerFichier(app.chemin(fichier), Bolvane::cheminDonnees(fichier));
 
-    const QString cfg = app.chemin(QStringLiteral("CheminData.cfg"));
+    const QString cfg = app.cheminReglage(QStringLiteral("CheminData.cfg"));
     if (!CheminDataCfg::ecrire(cfg, CheminData))
         platform::dialogs().message(
             Icone::Exclamation,

@@ -47,7 +47,7 @@ TEST_F(Fenetre, PremierDemarrage) {
               (QStringList{"Toute la bolvane", "Matériel divers", "Par discipline"}));
     EXPECT_TRUE(f.TV->topLevelItem(2)->isExpanded());
     EXPECT_EQ(Bolvane::NoeudSel, 1);
-    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de Windows"));
+    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de la session"));
     EXPECT_EQ(f.mnuQuitter->text(), QStringLiteral("&Quitter"));
     EXPECT_EQ(f.LblVersion->text(), QStringLiteral("[Version %1.%2.%3]")
                                         .arg(BOLVANE_VERSION_MAJOR)
@@ -215,15 +215,16 @@ TEST_F(Fenetre, ClicEtClavierSurLArbreListentEtRetiennentLeNoeud) {
 TEST_F(Fenetre, AlerteAuDemarrageBasculeEtSeRelitAuChargement) {
     {
         FrmBolvane& f = ouvrir();
-        EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de Windows"));
+        EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de la session"));
         f.mnuAlerte->trigger();
-        EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Désactiver alerte au démarrage de Windows"));
+        EXPECT_EQ(f.mnuAlerte->text(),
+                  QStringLiteral("Désactiver alerte au démarrage de la session"));
         EXPECT_TRUE(AlerteDemarrageActive());
     }
     FrmBolvane& f = ouvrir();
-    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Désactiver alerte au démarrage de Windows"));
+    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Désactiver alerte au démarrage de la session"));
     f.mnuAlerte->trigger();
-    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de Windows"));
+    EXPECT_EQ(f.mnuAlerte->text(), QStringLiteral("Activer alerte au démarrage de la session"));
     EXPECT_FALSE(AlerteDemarrageActive());
     EXPECT_TRUE(dialogs_.affiches.isEmpty());
 }

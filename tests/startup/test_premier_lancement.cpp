@@ -8,15 +8,13 @@ using Demarrage::Suite;
 
 namespace {
 
-const QString explication1 = "Pour fonctionner avec les dernières versions de Windows,\nles "
+const QString explication1 = "Pour fonctionner correctement sous Linux,\nles "
                              "données doivent être placées dans un répertoire spécifique, "
                              "différent du répertoire de l'application.";
 const QString explication2 =
     "Sélectionnez uniquement le répertoire où seront enregistrées les données du programme sur le "
     "disque dur de votre ordinateur.\n\nCe répertoire DOIT ETRE celui qui porte  \"VOTRE NOM D' "
-    "UTILISATEUR\",   et dont l'emplacement diffère selon les versions de Windows :\n\n- Dans "
-    "\"Documents And settings\" sous XP\n- Dans \"Utilisateurs ou Users\" pour les versions "
-    "ultérieures (Seven, 8)";
+    "UTILISATEUR\",   c'est-à-dire votre dossier personnel :\n\n- Dans \"/home\" sous Linux";
 const QString titreChoix = "Sélectionnez uniquement le répertoire à votre NOM D'UTILISATEUR";
 const QString obligatoire = "Ce renseignement est obligatoire ; voulez-vous continuer ?";
 const QString pasLeBon = "Ce répertoire n'est pas le bon ; voulez-vous continuer ?";

@@ -19,10 +19,14 @@ void ScriptedDialogs::repondreRepertoire(const QString& c) {
     reponses_.push_back({Genre::Repertoire, c});
 }
 
+void ScriptedDialogs::repondreFichier(const QString& c) {
+    reponses_.push_back({Genre::Fichier, c});
+}
+
 QStringList ScriptedDialogs::textes() const {
     QStringList t;
     for (const auto& a : affiches)
-        if (a.genre != Genre::Saisie && a.genre != Genre::Repertoire)
+        if (a.genre != Genre::Saisie && a.genre != Genre::Repertoire && a.genre != Genre::Fichier)
             t << a.texte;
     return t;
 }
@@ -55,6 +59,17 @@ QString ScriptedDialogs::saisie(const QString& invite, const QString& defaut) {
 QString ScriptedDialogs::choisirRepertoire(const QString& titre, QWidget*) {
     affiches.append({Genre::Repertoire, titre, {}, app().titre});
     return prochaine(Genre::Repertoire, titre).texte;
+}
+
+QString ScriptedDialogs::enregistrerSous(const QString& titre, const QString& propose,
+                                         const QString&) {
+    affiches.append({Genre::Fichier, titre, propose, app().titre});
+    return prochaine(Genre::Fichier, titre).texte;
+}
+
+bool ScriptedDialogs::ouvrirDocument(const QString& chemin) {
+    documentsOuverts.append(chemin);
+    return !ouvertureImpossible;
 }
 
 } // namespace platform

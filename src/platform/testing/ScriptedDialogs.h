@@ -11,11 +11,11 @@ namespace platform {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Genre { Information, Exclamation, Critique, Question, Saisie, Repertoire };
+    enum class Genre { Information, Exclamation, Critique, Question, Saisie, Repertoire, Fichier };
     struct Affiche {
         Genre genre;
         QString texte;  // message, question, input prompt or browser title
-        QString defaut; // default answer of an input box
+        QString defaut; // default answer of an input box, path proposed by a save dialog
         QString titre;  // title of the box
     };
 
@@ -24,6 +24,13 @@ public:
     void repondreNon();
     void repondreSaisie(const QString& texte);
     void repondreRepertoire(const QString& chemin);
+    // The path a save dialog returns ("" for a cancelled one).
+    void repondreFichier(const QString& chemin);
+
+    // Documents handed to the desktop to be opened, in order; none is really opened.
+    QStringList documentsOuverts;
+    // Makes the desktop fail to open documents, as when no program can show them.
+    bool ouvertureImpossible = false;
 
     // Everything shown so far, in order.
     QList<Affiche> affiches;
@@ -36,6 +43,9 @@ public:
     bool question(const QString& texte) override;
     QString saisie(const QString& invite, const QString& defaut) override;
     QString choisirRepertoire(const QString& titre, QWidget* proprietaire) override;
+    QString enregistrerSous(const QString& titre, const QString& propose,
+                            const QString& filtre) override;
+    bool ouvrirDocument(const QString& chemin) override;
 
 private:
     struct Reponse {
