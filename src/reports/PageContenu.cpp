@@ -56,7 +56,8 @@ bool dessiner(QPainter& painter, QPrinter& imprimante, const QList<Ligne>& ligne
     plume.police(arial, 14);
     plume.gras(true);
     plume.souligne(true);
-    plume.placerX((plume.largeurPapier() - plume.largeur(titre)) / 2);
+    // Centred on the sheet, wherever the printer's printable area begins.
+    plume.placerX((plume.largeurPapier() - plume.largeur(titre)) / 2 - plume.gaucheImprimable());
     plume.ecrire(titre);
     plume.finLigne();
     for (int i = 0; i < 4; ++i)

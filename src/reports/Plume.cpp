@@ -45,6 +45,12 @@ double Plume::largeurPapier() const {
     return imprimante_.paperRect(QPrinter::Inch).width() * twipsParPouce;
 }
 
+double Plume::gaucheImprimable() const {
+    return (imprimante_.pageRect(QPrinter::Inch).left() -
+            imprimante_.paperRect(QPrinter::Inch).left()) *
+           twipsParPouce;
+}
+
 double Plume::largeurImprimable() const {
     return imprimante_.pageRect(QPrinter::Inch).width() * twipsParPouce;
 }

@@ -36,6 +36,8 @@ public:
     void nouvellePage();
 
     double largeurPapier() const;
+    // Where the printable area starts from the left edge of the paper.
+    double gaucheImprimable() const;
     double hauteurImprimable() const;
     // false once a page could not be started: the rest of the document is lost.
     bool ok() const { return ok_; }
