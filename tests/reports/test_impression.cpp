@@ -6,6 +6,7 @@
 #include "common/Bolvane.h"
 #include "reports/FrmImprime.h"
 #include "reports/Impression.h"
+#include "support/Accessibilite.h"
 #include "support/Fichiers.h"
 
 #include <QApplication>
@@ -40,6 +41,14 @@ TEST_F(ImpressionPdf, SansImprimanteLesPagesVontDansUnPdfNommeEtOuvrable) {
         EXPECT_TRUE(notice->isVisible());
         EXPECT_TRUE(notice->windowTitle().isEmpty());
         noticeVue = notice->LblImprime->text();
+        // Its look: white bold 12-point text, centred, on black.
+        const QLabel& label = *notice->LblImprime;
+        EXPECT_TRUE(label.font().bold());
+        EXPECT_EQ(label.font().pointSize(), 12);
+        EXPECT_EQ(label.alignment(), Qt::AlignCenter);
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(notice->palette().color(QPalette::Window), QColor(Qt::black));
+        EXPECT_TRUE(controlesSansNom(*notice).isEmpty());
     };
     dialogs_.repondreOui();
 
