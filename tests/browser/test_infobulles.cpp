@@ -68,7 +68,7 @@ TEST(Infobulles, LaLargeurCoupeLesLignesJamaisLeTexte) {
                                   5000, true);
         QEvent entree(QEvent::Enter);
         QApplication::sendEvent(bouton, &entree);
-        QTRY_COMPARE(bullesVisibles(c.texte).size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bullesVisibles(c.texte).size() == 1; }));
         QLabel* bulle = bullesVisibles(c.texte).first();
         const QFontMetrics fm(bulle->font());
         const QRect zone = bulle->contentsRect().marginsRemoved(

@@ -137,14 +137,16 @@ TEST_F(FrmAjusteTest, SOuvreSansLigneCouranteEtEspaceNeCocheRien) {
     FrmAjuste aj(QStringLiteral("N"), std::nullopt);
     // Shown modally as the editor does: the list gets the focus when the window is activated.
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(aj.LstAj->hasFocus());
-        EXPECT_EQ(aj.LstAj->currentRow(), -1);
-        QTest::keyClick(aj.LstAj, Qt::Key_Space);
-        EXPECT_TRUE(cochees(aj).isEmpty());
-        // A line the user makes current is then ticked by the Space as usual.
-        aj.LstAj->setCurrentRow(0);
-        QTest::keyClick(aj.LstAj, Qt::Key_Space);
-        EXPECT_EQ(cochees(aj), QList<qint64>({a}));
+        [&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return aj.LstAj->hasFocus(); }));
+            EXPECT_EQ(aj.LstAj->currentRow(), -1);
+            QTest::keyClick(aj.LstAj, Qt::Key_Space);
+            EXPECT_TRUE(cochees(aj).isEmpty());
+            // A line the user makes current is then ticked by the Space as usual.
+            aj.LstAj->setCurrentRow(0);
+            QTest::keyClick(aj.LstAj, Qt::Key_Space);
+            EXPECT_EQ(cochees(aj), QList<qint64>({a}));
+        }();
         aj.CmdQuitte->click();
     });
     aj.exec();
