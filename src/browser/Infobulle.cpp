@@ -25,7 +25,7 @@ void Infobulle::attacher(QWidget* controle, const QString& texte, const QColor& 
     controle_ = controle;
     centre_ = centre;
     setText(texte);
-    setMaximumWidth(largeurMax);
+    largeurMax_ = largeurMax;
     setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid %2;"
                                  " border-radius: %3px; }")
                       .arg(fond.name(), couleurTexte.name())
@@ -60,10 +60,22 @@ bool Infobulle::eventFilter(QObject* objet, QEvent* evenement) {
 void Infobulle::apparaitre() {
     if (!controle_)
         return;
-    adjustSize();
+    ajusterTaille();
     const QPoint bas = controle_->mapToGlobal(QPoint(0, controle_->height()));
     const int x = centre_ ? bas.x() + (controle_->width() - width()) / 2 : bas.x();
     move(x, bas.y() + 2);
     show();
     affichage_.start();
+}
+
+void Infobulle::ajusterTaille() {
+    ensurePolished();
+    // Border and margins around the text, whatever the size.
+    const int bords = width() - contentsRect().width() + 2 * margin();
+    // The maximum width only tells where lines break: a word wider than it widens the tip
+    // instead of losing letters, as with the system's own tool-tips.
+    const QRect texte = fontMetrics().boundingRect(
+        QRect(0, 0, qMax(1, largeurMax_ - bords), QWIDGETSIZE_MAX), Qt::TextWordWrap, text());
+    const int largeur = texte.width() + bords;
+    setFixedSize(largeur, heightForWidth(largeur));
 }

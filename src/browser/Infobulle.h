@@ -20,9 +20,11 @@ protected:
 
 private:
     void apparaitre();
+    void ajusterTaille();
 
     bool ballon_;
     bool centre_ = false;
+    int largeurMax_ = 0;
     QPointer<QWidget> controle_;
     QTimer attente_;
     QTimer affichage_;

@@ -1,7 +1,10 @@
 #include "common/Francais.h"
 
 #include <QRegularExpression>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace Francais {
 
@@ -15,10 +18,18 @@ const QLocale& locale() {
 }
 
 QString texteNombre(double valeur) {
-    // Rounding to single precision first keeps 0.1f from showing as 0,1000000015.
-    const float simple = static_cast<float>(valeur);
-    QString s = locale().toString(static_cast<double>(simple), 'g', 7);
-    return s;
+    if (valeur == 0)
+        return QStringLiteral("0");
+    // Shortest digits of the single-precision value, so 0.1f shows as 0,1 and 123456.75 keeps
+    // all its digits. A value beyond single precision's range keeps its double digits.
+    char chiffres[400];
+    const bool simple = std::isfinite(valeur) && std::fabs(valeur) <= FLT_MAX;
+    const auto fin = simple ? std::to_chars(std::begin(chiffres), std::end(chiffres),
+                                            static_cast<float>(valeur), std::chars_format::fixed)
+                            : std::to_chars(std::begin(chiffres), std::end(chiffres), valeur,
+                                            std::chars_format::fixed);
+    return QString::fromLatin1(chiffres, fin.ptr - chiffres)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString texte(const QVariant& valeur) {

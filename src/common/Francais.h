@@ -12,8 +12,9 @@ namespace Francais {
 
 const QLocale& locale();
 
-// A number as the program shows it: decimal comma, no group separator, at most 7 significant
-// digits (single precision), no useless zeros ("3", "0,25", "100,25").
+// A number as the program shows it: decimal comma, no group separator, no exponent, the fewest
+// digits that read back (lireNombre) to the same single-precision value ("3", "0,25",
+// "123456,75").
 QString texteNombre(double valeur);
 // A stored column value as text: numbers as above, text as stored, null as "".
 QString texte(const QVariant& valeur);

@@ -4,6 +4,9 @@
 #include "data/Colonnes.h"
 #include "data/DataSource.h"
 
+#include <QHash>
+#include <QStringList>
+
 static void ecrireFiche(DataSource& data, const FicheMedicament& f, const GroupeEquivalence& g) {
     data.setColumn(ColBolvane::Medicament, f.nom);
     data.setColumn(ColBolvane::FormePharma, f.forme);
@@ -27,20 +30,69 @@ static QString indexCourant(const DataSource& data) {
     return QString::number(data.column(ColBolvane::Index).toLongLong());
 }
 
+// The current row as a group of one: its own Index and quantity.
+static void ecrireSeul(DataSource& data) {
+    ecrireGroupe(data, data.column(ColBolvane::Quantite).toFloat(),
+                 ListeEtoiles::ajoute(ListeEtoiles::vide, indexCourant(data)));
+}
+
+// Quantity of every row of the kit table by Index, as stored before the save; leaves the data
+// source on the whole table.
+static QHash<QString, float> quantitesStockees(DataSource& data) {
+    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
+    data.refresh();
+    QHash<QString, float> quantites;
+    for (data.moveFirst(); !data.eof(); data.moveNext())
+        quantites.insert(indexCourant(data), data.column(ColBolvane::Quantite).toFloat());
+    return quantites;
+}
+
+// Gives every member of the group its total and list. Rows of listeInitiale that are no longer
+// members become groups of one. A member taken from another group leaves it: the rows still
+// listing it lose its Index and its stored quantity, and a row left alone is a group of one.
+static void ecrireGroupes(DataSource& data, const GroupeEquivalence& groupe,
+                          const QString& listeInitiale, const QHash<QString, float>& avant) {
+    const QStringList membres = groupe.liste.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
+    data.refresh();
+    for (data.moveFirst(); !data.eof(); data.moveNext()) {
+        const QString n = indexCourant(data);
+        if (ListeEtoiles::contient(groupe.liste, n)) {
+            ecrireGroupe(data, groupe.quantite, groupe.liste);
+            continue;
+        }
+        if (ListeEtoiles::contient(listeInitiale, n)) {
+            ecrireSeul(data);
+            continue;
+        }
+        QString liste = data.column(ColBolvane::Groupe).toString();
+        float total = data.column(ColBolvane::QuantiteGroupe).toFloat();
+        bool quitte = false;
+        for (const QString& m : membres)
+            if (ListeEtoiles::contient(liste, m)) {
+                liste = ListeEtoiles::retire(liste, m);
+                total -= avant.value(m);
+                quitte = true;
+            }
+        if (!quitte)
+            continue;
+        if (ListeEtoiles::retire(liste, n) == ListeEtoiles::vide)
+            ecrireSeul(data);
+        else
+            ecrireGroupe(data, total, liste);
+    }
+}
+
 GroupeEquivalence enregistrerNouveau(DataSource& data, const FicheMedicament& fiche,
                                      const GroupeEquivalence& equivalents) {
     Transaction transaction(data);
-    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
-    data.refresh();
+    const auto avant = quantitesStockees(data);
     data.addNew();
     const GroupeEquivalence groupe{equivalents.quantite + fiche.quantite,
                                    ListeEtoiles::ajoute(equivalents.liste, indexCourant(data))};
     ecrireFiche(data, fiche, groupe);
     data.update();
-
-    for (data.moveFirst(); !data.eof(); data.moveNext())
-        if (ListeEtoiles::contient(groupe.liste, indexCourant(data)))
-            ecrireGroupe(data, groupe.quantite, groupe.liste);
+    ecrireGroupes(data, groupe, ListeEtoiles::vide, avant);
     transaction.commit();
     return groupe;
 }
@@ -51,23 +103,13 @@ GroupeEquivalence enregistrerModification(DataSource& data, qint64 index,
                                           const QString& listeInitiale) {
     const GroupeEquivalence groupe{equivalents.quantite + fiche.quantite, equivalents.liste};
     Transaction transaction(data);
+    const auto avant = quantitesStockees(data);
     data.setRecordSource(RecordSource::kitParIndex(index));
     data.refresh();
     data.edit();
     ecrireFiche(data, fiche, groupe);
     data.update();
-
-    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
-    data.refresh();
-    for (data.moveFirst(); !data.eof(); data.moveNext()) {
-        const QString n = indexCourant(data);
-        const bool membre = ListeEtoiles::contient(groupe.liste, n);
-        if (ListeEtoiles::contient(listeInitiale, n) && !membre)
-            ecrireGroupe(data, data.column(ColBolvane::Quantite).toFloat(),
-                         ListeEtoiles::ajoute(ListeEtoiles::vide, n));
-        else if (membre)
-            ecrireGroupe(data, groupe.quantite, groupe.liste);
-    }
+    ecrireGroupes(data, groupe, listeInitiale, avant);
     transaction.commit();
     return groupe;
 }

@@ -24,13 +24,14 @@ struct GroupeEquivalence {
 };
 
 // Adds a new row. equivalents: the rows chosen as equivalent (total and list, without the new
-// row). Returns the group written, the new row included.
+// row); those taken from another group leave it. Returns the group written, the new row
+// included.
 GroupeEquivalence enregistrerNouveau(DataSource& data, const FicheMedicament& fiche,
                                      const GroupeEquivalence& equivalents);
 
 // Changes row index. equivalents: the group's total without this row's quantity, and its list
 // now; listeInitiale: the list as stored when editing began. Rows that left the group become
-// groups of one. Returns the group written.
+// groups of one; rows taken from another group leave it. Returns the group written.
 GroupeEquivalence enregistrerModification(DataSource& data, qint64 index,
                                           const FicheMedicament& fiche,
                                           const GroupeEquivalence& equivalents,

@@ -49,9 +49,8 @@ QLabel* etiquette(const QString& texte, QWidget* parent) {
 
 } // namespace
 
-FrmAjuste::FrmAjuste(const QString& nom, const QString& quantite, std::optional<qint64> verrou,
-                     QWidget* parent)
-    : QDialog(parent), quantiteEditeur_(quantite), verrou_(verrou) {
+FrmAjuste::FrmAjuste(const QString& nom, std::optional<qint64> verrou, QWidget* parent)
+    : QDialog(parent), verrou_(verrou) {
     construireControles();
     Form_Load();
     LblNM->setText(nom);
@@ -132,8 +131,10 @@ void FrmAjuste::Form_Load() {
 
 void FrmAjuste::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Set through the view, so that the list taking the focus does not make its first line
+    // current either: a Space must not tick a product the user never chose.
     if (LstAj->count() > 0)
-        LstAj->setCurrentItem(nullptr);
+        LstAj->setCurrentIndex(QModelIndex());
 }
 
 void FrmAjuste::LstAj_ItemCheck(QListWidgetItem* l) {
@@ -148,12 +149,13 @@ void FrmAjuste::CmdEnregistre_Click() {
         const QListWidgetItem* l = LstAj->item(i);
         if (l->checkState() != Qt::Checked)
             continue;
-        liste = ListeEtoiles::ajoute(liste, QString::number(l->data(roleIndex).toLongLong()));
-        // The stored quantity, not the five characters the line has room for.
-        total += l->data(roleQuantite).toFloat();
+        const qint64 index = l->data(roleIndex).toLongLong();
+        liste = ListeEtoiles::ajoute(liste, QString::number(index));
+        // The stored quantity, not the five characters the line has room for. The edited
+        // item's stored quantity is left out: saving adds the one its editor holds.
+        if (index != verrou_)
+            total += l->data(roleQuantite).toFloat();
     }
-    if (Bolvane::Modif == 1)
-        total -= Francais::lireNombre(quantiteEditeur_).value_or(0);
     Bolvane::QteGroupe = total;
     Bolvane::ListeGroupe = liste;
     platform::dialogs().message(platform::Icone::Information,

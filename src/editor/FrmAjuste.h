@@ -1,6 +1,8 @@
 #pragma once
 // Choice of the products equivalent to the edited item: the ticked lines form its equivalence
 // group. Only Bolvane::QteGroupe and Bolvane::ListeGroupe are computed; the editor stores them.
+// QteGroupe is the total of the other members, so the editor's quantity, whenever it changes,
+// is added once by saving.
 
 #include "data/DataSource.h"
 
@@ -13,10 +15,9 @@
 class FrmAjuste : public QDialog {
     Q_OBJECT
 public:
-    // nom, quantite: the editor's name and quantity boxes. verrou: Index of the item being
-    // modified, whose line stays ticked; none for a new item.
-    FrmAjuste(const QString& nom, const QString& quantite, std::optional<qint64> verrou,
-              QWidget* parent = nullptr);
+    // nom: the editor's name box. verrou: Index of the item being modified, whose line stays
+    // ticked; none for a new item.
+    FrmAjuste(const QString& nom, std::optional<qint64> verrou, QWidget* parent = nullptr);
 
     QListWidget* LstAj;
     QLabel* LblNM;
@@ -33,6 +34,5 @@ private:
     void CmdEnregistre_Click();
 
     DataSource Data;
-    const QString quantiteEditeur_;
     const std::optional<qint64> verrou_;
 };

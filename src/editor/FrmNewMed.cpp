@@ -353,8 +353,7 @@ void FrmNewMed::CmdNouveau_Click() {
 
 void FrmNewMed::CmdAjuste_Click() {
     // The edited item's own line stays ticked; a new item has no line yet.
-    FrmAjuste ajuste(LblN->text(), LblQ->text(),
-                     Bolvane::Modif == 1 ? indexSelectionne_ : std::nullopt, this);
+    FrmAjuste ajuste(LblN->text(), Bolvane::Modif == 1 ? indexSelectionne_ : std::nullopt, this);
     ajuste.exec();
     Form_Activate();
 }

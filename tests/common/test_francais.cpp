@@ -1,13 +1,35 @@
 #include "common/Francais.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(Francais, NombresEnTexteAvecVirguleSansZerosInutiles) {
-    const std::pair<double, const char*> cas[] = {
-        {3, "3"},   {0.25, "0,25"}, {0.5, "0,5"},        {100.25, "100,25"},
-        {-2, "-2"}, {0.1f, "0,1"},  {12345.5, "12345,5"}};
+    const std::pair<double, const char*> cas[] = {{3, "3"},
+                                                  {0.25, "0,25"},
+                                                  {0.5, "0,5"},
+                                                  {100.25, "100,25"},
+                                                  {-2, "-2"},
+                                                  {0.1f, "0,1"},
+                                                  {12345.5, "12345,5"},
+                                                  {123456.75, "123456,75"},
+                                                  {16777216, "16777216"},
+                                                  {0.3f, "0,3"},
+                                                  {1234.125, "1234,125"},
+                                                  {-0.0, "0"}};
     for (const auto& [valeur, attendu] : cas)
         EXPECT_EQ(Francais::texteNombre(valeur), QString::fromUtf8(attendu)) << valeur;
+}
+
+TEST(Francais, ChaqueNombreSeRelitALaMemeValeur) {
+    // Every float, including those with more than seven significant digits, reads back exactly.
+    std::mt19937 hasard(20240615);
+    std::uniform_real_distribution<float> quantites(0.0f, 1.0e7f);
+    for (int i = 0; i < 20000; ++i) {
+        const float v = quantites(hasard);
+        const QString texte = Francais::texteNombre(v);
+        ASSERT_EQ(Francais::lireNombre(texte), v) << texte.toStdString();
+        ASSERT_FALSE(texte.contains(QLatin1Char('e'))) << texte.toStdString();
+    }
 }
 
 TEST(Francais, LectureDesNombresTapes) {

@@ -2,6 +2,7 @@
 // A kit database and the two data sources the editor borrows from the main window.
 
 #include "common/Bolvane.h"
+#include "common/Francais.h"
 #include "data/DataSource.h"
 #include "editor/ComboDeroulant.h"
 #include "editor/FrmNewMed.h"
@@ -30,7 +31,8 @@ protected:
         return ed;
     }
 
-    // The editor in modify mode on a kit row, filled as the main window's modify command does.
+    // The editor in modify mode on a kit row, filled as the main window's modify command does
+    // (numbers in the program's own text form).
     std::unique_ptr<FrmNewMed> ouvrirSur(qint64 index) {
         auto texte = [&](const char* colonne) {
             return Kit::requete(base_, QStringLiteral("SELECT %1 FROM Bolvane WHERE \"Index\"=%2")
@@ -50,9 +52,9 @@ protected:
         ed->CboForme->setEditText(texte("FormePharma").toString());
         ed->LblF->setText(texte("FormePharma").toString());
         ed->LblN->setText(texte("Medicament").toString());
-        ed->LblQ->setText(QString::number(texte("Quantite").toDouble()).replace('.', ','));
+        ed->LblQ->setText(Francais::texte(texte("Quantite")));
         ed->LblDP->setText(texte("Peremption").toString());
-        ed->LblA->setText(QString::number(texte("QuantiteAlerte").toDouble()).replace('.', ','));
+        ed->LblA->setText(Francais::texte(texte("QuantiteAlerte")));
         ed->LblPr->setText(texte("Prix").toString());
         ed->show();
         return ed;

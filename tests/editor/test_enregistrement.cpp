@@ -18,6 +18,8 @@ protected:
 
     // Ticks or unticks lines of the equivalent products window, in order, and saves the choice.
     static void ajuster(FrmNewMed& ed, const QList<std::pair<qint64, bool>>& coches) {
+        // A click on a disabled button would leave the step below to fire in a later test.
+        ASSERT_TRUE(ed.CmdAjuste->isEnabled());
         QTimer::singleShot(0, [coches] {
             auto* aj = qobject_cast<FrmAjuste*>(QApplication::activeModalWidget());
             ASSERT_NE(aj, nullptr);
@@ -36,6 +38,16 @@ protected:
                    QStringLiteral("SELECT Groupe FROM Bolvane WHERE \"Index\"=%1").arg(index))
             .value(0)
             .toString();
+    }
+    // Makes the rows one equivalence group (their totals are set by the test).
+    void grouper(const QList<qint64>& membres) const {
+        QString liste = QStringLiteral("*");
+        for (qint64 m : membres)
+            liste += QString::number(m) + QLatin1Char('*');
+        for (qint64 m : membres)
+            Kit::requete(base_, QStringLiteral("UPDATE Bolvane SET Groupe='%1' WHERE \"Index\"=%2")
+                                    .arg(liste)
+                                    .arg(m));
     }
     float total(qint64 index) const {
         return Kit::requete(base_,
@@ -121,6 +133,63 @@ TEST_F(EnregistrementTest, NouvelArticleAvecDeuxEquivalentsFormeUnGroupeDeSix) {
     EXPECT_EQ(groupe(autre), QStringLiteral("*%1*").arg(autre));
 }
 
+TEST_F(EnregistrementTest, QuantiteChangeeAvantLesEquivalentsCompteDansLeTotal) {
+    // A (0,5 stored) set to 5, then the equivalents window kept as it is: 5 + 100,25.
+    const qint64 a = Kit::ajouter(base_, {.nom = "A", .quantite = 0.5, .groupeQuantite = 100.75});
+    const qint64 b =
+        Kit::ajouter(base_, {.nom = "B", .quantite = 100.25, .groupeQuantite = 100.75});
+    grouper({a, b});
+    auto ed = ouvrirSur(a);
+    ed->LblQ->setText(QStringLiteral("5"));
+    ajuster(*ed, {});
+    ed->CmdEnr->click();
+    for (qint64 membre : {a, b}) {
+        EXPECT_FLOAT_EQ(total(membre), 105.25f);
+        EXPECT_EQ(groupe(membre), QStringLiteral("*%1*%2*").arg(a).arg(b));
+    }
+}
+
+TEST_F(EnregistrementTest, UnArticlePrisDansUnAutreGroupeLeQuitte) {
+    // Two groups: X, Z (2 + 3) and P, Q, R (1 + 4 + 6). The new item N takes X and P.
+    const qint64 x = Kit::ajouter(base_, {.nom = "X", .quantite = 2, .groupeQuantite = 5.0});
+    const qint64 z = Kit::ajouter(base_, {.nom = "Z", .quantite = 3, .groupeQuantite = 5.0});
+    const qint64 p = Kit::ajouter(base_, {.nom = "P", .quantite = 1, .groupeQuantite = 11.0});
+    const qint64 q = Kit::ajouter(base_, {.nom = "Q", .quantite = 4, .groupeQuantite = 11.0});
+    const qint64 r = Kit::ajouter(base_, {.nom = "R", .quantite = 6, .groupeQuantite = 11.0});
+    grouper({x, z});
+    grouper({p, q, r});
+    auto ed = ouvrirNouveau();
+    saisir(*ed, QStringLiteral("N"), QStringLiteral("1"), {QString()}, QString(), QString());
+    choisirForme(*ed, QStringLiteral("Sirop"));
+    ajuster(*ed, {{x, true}, {p, true}});
+    ed->CmdEnr->click();
+
+    const qint64 n = colonne("\"Index\"").last().toLongLong();
+    for (qint64 membre : {x, p, n}) {
+        EXPECT_FLOAT_EQ(total(membre), 4);
+        EXPECT_EQ(groupe(membre), QStringLiteral("*%1*%2*%3*").arg(x).arg(p).arg(n));
+    }
+    // Z, left alone, is a group of one again; Q and R keep each other without P.
+    EXPECT_FLOAT_EQ(total(z), 3);
+    EXPECT_EQ(groupe(z), QStringLiteral("*%1*").arg(z));
+    for (qint64 membre : {q, r}) {
+        EXPECT_FLOAT_EQ(total(membre), 10);
+        EXPECT_EQ(groupe(membre), QStringLiteral("*%1*%2*").arg(q).arg(r));
+    }
+}
+
+TEST_F(EnregistrementTest, OuvrirEtEnregistrerSansRienToucherGardeLesValeursExactes) {
+    const qint64 a = Kit::ajouter(
+        base_,
+        {.nom = "A", .quantite = 123456.75, .alerte = 1234.125, .groupeQuantite = 123456.75});
+    auto ed = ouvrirSur(a);
+    EXPECT_EQ(ed->LblQ->text(), QStringLiteral("123456,75"));
+    ed->CmdEnr->click();
+    EXPECT_EQ(colonne("Quantite").value(0).toDouble(), 123456.75);
+    EXPECT_EQ(colonne("QuantiteAlerte").value(0).toDouble(), 1234.125);
+    EXPECT_EQ(total(a), 123456.75f);
+}
+
 class GroupeDeTrois : public EnregistrementTest {
 protected:
     void SetUp() override {
@@ -179,6 +248,23 @@ TEST_F(GroupeDeTrois, UnArticleQuiRejointLeGroupeEnModification) {
         EXPECT_FLOAT_EQ(total(membre), 12);
         EXPECT_EQ(groupe(membre), liste);
     }
+}
+
+TEST_F(GroupeDeTrois, UnMembreDUnAutreGroupeRejointEnModification) {
+    // E and F (5 + 6) are a group; A takes E, and F is left alone.
+    const qint64 e = Kit::ajouter(base_, {.nom = "E", .quantite = 5, .groupeQuantite = 11.0});
+    const qint64 f = Kit::ajouter(base_, {.nom = "F", .quantite = 6, .groupeQuantite = 11.0});
+    grouper({e, f});
+    auto ed = ouvrirSur(a_);
+    ajuster(*ed, {{e, true}});
+    ed->CmdEnr->click();
+    const QString liste = QStringLiteral("*%1*%2*%3*%4*").arg(a_).arg(b_).arg(c_).arg(e);
+    for (qint64 membre : {a_, b_, c_, e}) {
+        EXPECT_FLOAT_EQ(total(membre), 11);
+        EXPECT_EQ(groupe(membre), liste);
+    }
+    EXPECT_FLOAT_EQ(total(f), 6);
+    EXPECT_EQ(groupe(f), QStringLiteral("*%1*").arg(f));
 }
 
 TEST_F(GroupeDeTrois, AnnulerNEcritRienMemeApresUnChoixDEquivalents) {

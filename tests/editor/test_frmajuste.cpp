@@ -5,7 +5,10 @@
 #include "support/Environnement.h"
 #include "support/Kit.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QTest>
+#include <QTimer>
 
 using Genre = platform::ScriptedDialogs::Genre;
 
@@ -39,7 +42,7 @@ TEST_F(FrmAjusteTest, UneLigneDeCinquanteSixCaracteresParArticle) {
                          .quantite = 100.25,
                          .peremption = "01/06/2024"});
     Kit::ajouter(base_, {.nom = "GAZE", .forme = "Matériel", .quantite = 3});
-    FrmAjuste aj(QStringLiteral("NOUVEAU"), QStringLiteral("0"), std::nullopt);
+    FrmAjuste aj(QStringLiteral("NOUVEAU"), std::nullopt);
     EXPECT_EQ(controlesSansNom(aj), QStringList());
     aj.show();
     ASSERT_EQ(aj.LstAj->count(), 2);
@@ -60,7 +63,7 @@ TEST_F(FrmAjusteTest, EnNouveauLesLignesCocheesDonnentTotalEtListe) {
     const qint64 c = Kit::ajouter(base_, {.nom = "C", .quantite = 3});
     Bolvane::Modif = 0;
     Bolvane::ListeGroupe = QStringLiteral("*%1*").arg(a);
-    FrmAjuste aj(QStringLiteral("N"), QStringLiteral("1"), std::nullopt);
+    FrmAjuste aj(QStringLiteral("N"), std::nullopt);
     aj.show();
     EXPECT_TRUE(cochees(aj).isEmpty());
     for (qint64 i : {c, b, a})
@@ -82,7 +85,7 @@ TEST_F(FrmAjusteTest, EnNouveauLesLignesCocheesDonnentTotalEtListe) {
 TEST_F(FrmAjusteTest, KitVideDonneUneListeVide) {
     Bolvane::QteGroupe = 4;
     Bolvane::ListeGroupe = QStringLiteral("*9*");
-    FrmAjuste aj(QStringLiteral("N"), QStringLiteral("1"), std::nullopt);
+    FrmAjuste aj(QStringLiteral("N"), std::nullopt);
     aj.show();
     EXPECT_EQ(aj.LstAj->count(), 0);
     aj.CmdEnregistre->click();
@@ -97,7 +100,7 @@ TEST_F(FrmAjusteTest, EnModificationLeGroupeEstCocheEtLaLigneDeLArticleResteCoch
     Bolvane::Modif = 1;
     Bolvane::QteGroupe = 3;
     Bolvane::ListeGroupe = QStringLiteral("*%1*%2*").arg(moi).arg(equivalent);
-    FrmAjuste aj(QStringLiteral("MOI"), QStringLiteral("1"), moi);
+    FrmAjuste aj(QStringLiteral("MOI"), moi);
     aj.show();
     EXPECT_EQ(cochees(aj), QList<qint64>({moi, equivalent}));
 
@@ -106,7 +109,7 @@ TEST_F(FrmAjusteTest, EnModificationLeGroupeEstCocheEtLaLigneDeLArticleResteCoch
     ligneDe(aj, autre)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(cochees(aj), QList<qint64>({moi, equivalent}));
     aj.CmdEnregistre->click();
-    // 1 + 3 stored, less the 1 the editor holds: saving adds it back.
+    // The other members' stored quantities: saving adds the editor's own.
     EXPECT_FLOAT_EQ(Bolvane::QteGroupe, 3);
     EXPECT_EQ(Bolvane::ListeGroupe, QStringLiteral("*%1*%2*").arg(moi).arg(equivalent));
 }
@@ -116,7 +119,7 @@ TEST_F(FrmAjusteTest, QuitterLaisseTotalEtListeEtNAfficheRien) {
     Bolvane::QteGroupe = 7;
     Bolvane::ListeGroupe = QStringLiteral("*42*");
     for (bool parLaCase : {false, true}) {
-        FrmAjuste aj(QStringLiteral("N"), QStringLiteral("1"), std::nullopt);
+        FrmAjuste aj(QStringLiteral("N"), std::nullopt);
         aj.show();
         ligneDe(aj, a)->setCheckState(Qt::Checked);
         parLaCase ? (void)aj.close() : aj.CmdQuitte->click();
@@ -125,4 +128,26 @@ TEST_F(FrmAjusteTest, QuitterLaisseTotalEtListeEtNAfficheRien) {
         EXPECT_EQ(Bolvane::ListeGroupe, QStringLiteral("*42*"));
     }
     EXPECT_TRUE(dialogs_.affiches.isEmpty());
+}
+
+TEST_F(FrmAjusteTest, SOuvreSansLigneCouranteEtEspaceNeCocheRien) {
+    const qint64 a = Kit::ajouter(base_, {.nom = "A", .quantite = 2});
+    Kit::ajouter(base_, {.nom = "B", .quantite = 3});
+    Bolvane::Modif = 0;
+    FrmAjuste aj(QStringLiteral("N"), std::nullopt);
+    // Shown modally as the editor does: the list gets the focus when the window is activated.
+    QTimer::singleShot(0, [&] {
+        [&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return aj.LstAj->hasFocus(); }));
+            EXPECT_EQ(aj.LstAj->currentRow(), -1);
+            QTest::keyClick(aj.LstAj, Qt::Key_Space);
+            EXPECT_TRUE(cochees(aj).isEmpty());
+            // A line the user makes current is then ticked by the Space as usual.
+            aj.LstAj->setCurrentRow(0);
+            QTest::keyClick(aj.LstAj, Qt::Key_Space);
+            EXPECT_EQ(cochees(aj), QList<qint64>({a}));
+        }();
+        aj.CmdQuitte->click();
+    });
+    aj.exec();
 }
