@@ -1,7 +1,9 @@
 #include "platform/Attente.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace platform {
 
@@ -11,6 +13,11 @@ class AttenteReelle : public Attente {
 public:
     void pause(int millisecondes) override { QThread::msleep(millisecondes); }
     void laisserMessages() override { QCoreApplication::processEvents(); }
+    void patienter(int millisecondes) override {
+        QEventLoop boucle;
+        QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
+        boucle.exec();
+    }
 };
 
 Attente*& remplacement() {

@@ -9,6 +9,9 @@ public:
     virtual ~Attente() = default;
     virtual void pause(int millisecondes) = 0;
     virtual void laisserMessages() = 0;
+    // Waits while window messages keep running, so that a window on screen stays alive (a
+    // notice shown for a few seconds).
+    virtual void patienter(int millisecondes) = 0;
 };
 
 // The waits in use: the real ones, unless a test installed others.

@@ -2,6 +2,7 @@
 // Printing a document: on the system's default printer, or, when there is none, to a PDF file in
 // the data folder that the user is told about and may open.
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -19,5 +20,9 @@ using MiseEnPage = std::function<bool(QPainter& painter, QPrinter& imprimante)>;
 // the pages went or why nothing was printed. `nomDocument` names the PDF file ("Contenu bolvane"
 // gives "Contenu bolvane 2026-12-13 10-42.pdf"). true when the document was printed whole.
 bool imprimer(QWidget* proprietaire, const QString& nomDocument, const MiseEnPage& miseEnPage);
+
+// The moment of printing, as documents and PDF names show it: today's date of the program's
+// clock, the time of day.
+QDateTime maintenant();
 
 } // namespace Impression
