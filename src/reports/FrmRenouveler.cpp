@@ -4,6 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Horloge.h"
 #include "reports/Csv.h"
+#include "reports/Impression.h"
+#include "reports/PageRenouveler.h"
 #include "reports/ReglageRenouveler.h"
 #include "reports/TableKit.h"
 
@@ -23,13 +25,6 @@ QPushButton* bouton(const QString& legende, QWidget* parent) {
     auto* b = new QPushButton(legende, parent);
     b->setAutoDefault(false);
     return b;
-}
-
-QString nombreDeProduits(qsizetype n) {
-    if (n == 0)
-        return QStringLiteral("aucun produit à renouveler");
-    return n == 1 ? QStringLiteral("1 produit à renouveler")
-                  : QStringLiteral("%1 produits à renouveler").arg(n);
 }
 
 } // namespace
@@ -60,6 +55,7 @@ void FrmRenouveler::construireControles() {
     LstR->setHeaderLabels(Renouvellement::entetes());
     LstR->header()->setStretchLastSection(true);
 
+    CmdImprimer = bouton(QStringLiteral("Imprimer"), this);
     CmdExporter = bouton(QStringLiteral("Exporter"), this);
     CmdExporterKit = bouton(QStringLiteral("Exporter toute la bolvane"), this);
     CmdFermer = bouton(QStringLiteral("Fermer"), this);
@@ -70,6 +66,7 @@ void FrmRenouveler::construireControles() {
     haut->addSpacing(24);
     haut->addWidget(LblNombre, 1);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(CmdImprimer);
     boutons->addWidget(CmdExporter);
     boutons->addWidget(CmdExporterKit);
     boutons->addStretch(1);
@@ -80,6 +77,7 @@ void FrmRenouveler::construireControles() {
     tout->addLayout(boutons);
     resize(960, 520);
 
+    connect(CmdImprimer, &QPushButton::clicked, this, &FrmRenouveler::CmdImprimer_Click);
     connect(CmdExporter, &QPushButton::clicked, this, &FrmRenouveler::CmdExporter_Click);
     connect(CmdExporterKit, &QPushButton::clicked, this, &FrmRenouveler::CmdExporterKit_Click);
     connect(CmdFermer, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,9 +97,7 @@ void FrmRenouveler::remplir() {
     LstR->addTopLevelItems(items);
     for (int c = 0; c + 1 < LstR->columnCount(); ++c)
         LstR->resizeColumnToContents(c);
-    LblNombre->setText(QStringLiteral("Au %1 : %2.")
-                           .arg(aujourdhui_.toString(QStringLiteral("dd/MM/yyyy")),
-                                nombreDeProduits(lignes_.size())));
+    LblNombre->setText(Renouvellement::resume(TxtMois->value(), aujourdhui_, lignes_.size()));
 }
 
 void FrmRenouveler::TxtMois_Change(int mois) {
@@ -112,6 +108,16 @@ void FrmRenouveler::TxtMois_Change(int mois) {
                                     QStringLiteral("Le nombre de mois n'a pas pu être enregistré "
                                                    "pour les prochaines ouvertures de la liste."));
     }
+}
+
+void FrmRenouveler::CmdImprimer_Click() {
+    const QDateTime moment = Impression::maintenant();
+    const int mois = TxtMois->value();
+    Impression::imprimer(this, QStringLiteral("Médicaments à renouveler"),
+                         [&](QPainter& painter, QPrinter& imprimante) {
+                             return PageRenouveler::dessiner(painter, imprimante, lignes_, mois,
+                                                             moment);
+                         });
 }
 
 void FrmRenouveler::CmdExporter_Click() {

@@ -23,6 +23,7 @@ public:
     QSpinBox* TxtMois;
     QLabel* LblNombre;
     QTreeWidget* LstR;
+    QPushButton* CmdImprimer;
     QPushButton* CmdExporter;
     QPushButton* CmdExporterKit;
     QPushButton* CmdFermer;
@@ -34,6 +35,7 @@ private:
     void construireControles();
     void remplir();
     void TxtMois_Change(int mois);
+    void CmdImprimer_Click();
     void CmdExporter_Click();
     void CmdExporterKit_Click();
 

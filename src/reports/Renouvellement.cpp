@@ -92,6 +92,15 @@ QList<ARenouveler> liste(const QList<Produit>& kit, int mois, const QDate& aujou
     return lignes;
 }
 
+QString resume(int mois, const QDate& jour, qsizetype nombre) {
+    const QString produits = nombre == 0   ? QStringLiteral("aucun produit à renouveler")
+                             : nombre == 1 ? QStringLiteral("1 produit à renouveler")
+                                           : QStringLiteral("%1 produits à renouveler").arg(nombre);
+    return QStringLiteral("Au %1, péremptions jusqu'à %2 incluses : %3.")
+        .arg(jour.toString(QStringLiteral("dd/MM/yyyy")),
+             jour.addMonths(mois).toString(QStringLiteral("MM/yyyy")), produits);
+}
+
 QStringList entetes() {
     return {QStringLiteral("Produit"),
             QStringLiteral("Forme utilisable"),

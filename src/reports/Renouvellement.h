@@ -46,6 +46,10 @@ struct ARenouveler {
 QList<ARenouveler> liste(const QList<Produit>& kit, int mois, const QDate& aujourdhui,
                          bool zeroPerime);
 
+// What a list of `nombre` rows made on `jour` covers: "Au 15/06/2024, péremptions jusqu'à
+// 08/2024 incluses : 3 produits à renouveler."
+QString resume(int mois, const QDate& jour, qsizetype nombre);
+
 // The columns of the restock list, shown, printed and exported alike.
 QStringList entetes();
 QStringList cellules(const ARenouveler& ligne);

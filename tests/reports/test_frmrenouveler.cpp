@@ -1,3 +1,5 @@
+#include "FixtureImpression.h"
+#include "Pdf.h"
 #include "browser/FenetreBolvane.h"
 #include "common/Bolvane.h"
 #include "reports/CommandeRenouveler.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
@@ -58,38 +61,44 @@ QString texteCsv(const QString& chemin) {
     return QString::fromUtf8(octets.mid(3));
 }
 
+// Expired, expiring within 2 months and low (equivalent products, 2,75 together), and not
+// to renew, as of 15 June 2024.
+void remplirKit(const QString& base) {
+    const qint64 sel = Kit::ajouter(base, {.nom = QStringLiteral("Sérum; \"salé\""),
+                                           .forme = QStringLiteral("Flacon"),
+                                           .quantite = 2.5,
+                                           .peremption = QStringLiteral("01/07/2024"),
+                                           .categorie = QStringLiteral("*Urgences*"),
+                                           .alerte = 1.0,
+                                           .prix = QStringLiteral("12,5")});
+    const qint64 ether = Kit::ajouter(base, {.nom = QStringLiteral("Éther"),
+                                             .forme = QStringLiteral("Flacon"),
+                                             .quantite = 0.25,
+                                             .peremption = QStringLiteral("01/05/2024"),
+                                             .categorie = QStringLiteral("*Urgences*Divers*"),
+                                             .alerte = 1.0});
+    Kit::requete(base, QStringLiteral("UPDATE Bolvane SET Groupe = '*%1*%2*', "
+                                      "QuantiteGroupe = 2.75 WHERE \"Index\" IN (%1, %2)")
+                           .arg(sel)
+                           .arg(ether));
+    Kit::ajouter(base, {.nom = QStringLiteral("Compresses"),
+                        .quantite = 3,
+                        .categorie = QStringLiteral("*Matériel divers*"),
+                        .alerte = 5.0});
+    Kit::ajouter(base, {.nom = QStringLiteral("Aspirine"),
+                        .forme = QStringLiteral("Comprimé"),
+                        .quantite = 20,
+                        .peremption = QStringLiteral("01/09/2024"),
+                        .alerte = 4.0});
+}
+
 } // namespace
 
 class FenetreRenouveler : public FenetreBolvane {
 protected:
     void SetUp() override {
         FenetreBolvane::SetUp();
-        const qint64 sel = Kit::ajouter(base_, {.nom = QStringLiteral("Sérum; \"salé\""),
-                                                .forme = QStringLiteral("Flacon"),
-                                                .quantite = 2.5,
-                                                .peremption = QStringLiteral("01/07/2024"),
-                                                .categorie = QStringLiteral("*Urgences*"),
-                                                .alerte = 1.0,
-                                                .prix = QStringLiteral("12,5")});
-        const qint64 ether = Kit::ajouter(base_, {.nom = QStringLiteral("Éther"),
-                                                  .forme = QStringLiteral("Flacon"),
-                                                  .quantite = 0.25,
-                                                  .peremption = QStringLiteral("01/05/2024"),
-                                                  .categorie = QStringLiteral("*Urgences*Divers*"),
-                                                  .alerte = 1.0});
-        Kit::requete(base_, QStringLiteral("UPDATE Bolvane SET Groupe = '*%1*%2*', "
-                                           "QuantiteGroupe = 2.75 WHERE \"Index\" IN (%1, %2)")
-                                .arg(sel)
-                                .arg(ether));
-        Kit::ajouter(base_, {.nom = QStringLiteral("Compresses"),
-                             .quantite = 3,
-                             .categorie = QStringLiteral("*Matériel divers*"),
-                             .alerte = 5.0});
-        Kit::ajouter(base_, {.nom = QStringLiteral("Aspirine"),
-                             .forme = QStringLiteral("Comprimé"),
-                             .quantite = 20,
-                             .peremption = QStringLiteral("01/09/2024"),
-                             .alerte = 4.0});
+        remplirKit(base_);
     }
     std::unique_ptr<FrmRenouveler> ouvrirListe() {
         return std::make_unique<FrmRenouveler>(Renouvellement::lireKit(base_));
@@ -107,7 +116,9 @@ TEST_F(FenetreRenouveler, ListeLueParLAccessibilite) {
                      QStringLiteral("Sérum; \"salé\" | Flacon | 2,5 | 2,75 | 1 | 01/07/2024 | "
                                     "périme le 07/2024"),
                      QStringLiteral("Compresses |  | 3 | 3 | 5 |  | quantité insuffisante")}));
-    EXPECT_EQ(f->LblNombre->text(), QStringLiteral("Au 15/06/2024 : 3 produits à renouveler."));
+    EXPECT_EQ(f->LblNombre->text(),
+              QStringLiteral("Au 15/06/2024, péremptions jusqu'à 08/2024 incluses : 3 produits à "
+                             "renouveler."));
 
     f->TxtMois->setValue(3);
     EXPECT_EQ(lignesAccessibles(f->LstR).size(), 4);
@@ -205,4 +216,35 @@ TEST_F(FenetreRenouveler, KitIllisibleSignaleSansFenetre) {
     EXPECT_FALSE(ouverte);
     ASSERT_EQ(dialogs_.affiches.size(), 1);
     EXPECT_EQ(dialogs_.affiches[0].genre, platform::ScriptedDialogs::Genre::Critique);
+}
+
+class ImpressionRenouveler : public FixtureImpression {};
+
+TEST_F(ImpressionRenouveler, ListeImprimeeAvecSonTitreEtLaDate) {
+    const QString base = creerBase();
+    remplirKit(base);
+    FrmRenouveler f(Renouvellement::lireKit(base));
+    dialogs_.repondreNon(); // the PDF is not opened
+    presser(f, QStringLiteral("Imprimer"));
+
+    ASSERT_EQ(pdfs().size(), 1);
+    const QString nom = pdfs().first();
+    EXPECT_TRUE(nom.startsWith(QStringLiteral("Médicaments à renouveler 2024-06-15 ")))
+        << nom.toStdString();
+    const QStringList pages = Pdf::pages(donnees(nom));
+    ASSERT_EQ(pages.size(), 1);
+    const QString texte = pages[0].simplified();
+    const QString attendu = QStringLiteral(
+        "MÉDICAMENTS À RENOUVELER "
+        "Au 15/06/2024, péremptions jusqu'à 08/2024 incluses : 3 produits à renouveler. "
+        "Éther Flacon "
+        "périmé Unités : 0,25 Total du groupe : 2,75 Seuil d'alerte : 1 Péremption : 01/05/2024 "
+        "Sérum; \"salé\" Flacon "
+        "périme le 07/2024 Unités : 2,5 Total du groupe : 2,75 Seuil d'alerte : 1 "
+        "Péremption : 01/07/2024 "
+        "Compresses "
+        "quantité insuffisante Unités : 3 Total du groupe : 3 Seuil d'alerte : 5 "
+        "Imprimé le 15/06/2024 à ");
+    EXPECT_TRUE(texte.startsWith(attendu)) << texte.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("à \\d\\d:\\d\\d$")).match(texte).hasMatch());
 }
