@@ -57,6 +57,16 @@ Contexte::Contexte(const QFont& police)
     gras.setBold(true);
 }
 
+Marques marques(const Valeurs& v, const QDate& aujourdhui, bool zeroPerime) {
+    Marques m;
+    m.quantite = quantiteArrondie(v.quantiteGroupe);
+    m.perime = TestsKit::estPerime(v.peremption, aujourdhui);
+    if (m.perime && zeroPerime)
+        m.quantite = 0;
+    m.bas = estBas(m.quantite, v.quantiteAlerte);
+    return m;
+}
+
 QTreeWidgetItem* creer(const Valeurs& v, const Contexte& contexte) {
     auto* ligne = new QTreeWidgetItem(QStringList{
         Francais::texte(v.medicament), Francais::texte(v.forme), Francais::texte(v.quantite),
@@ -66,20 +76,19 @@ QTreeWidgetItem* creer(const Valeurs& v, const Contexte& contexte) {
     if (contexte.listeGras)
         ligne->setFont(Produit, contexte.gras);
 
-    std::optional<double> q = quantiteArrondie(v.quantiteGroupe);
-    if (TestsKit::estPerime(v.peremption, contexte.aujourdhui)) {
-        if (contexte.zeroPerime)
-            q = 0;
+    const Marques m = marques(v, contexte.aujourdhui, contexte.zeroPerime);
+    if (m.perime) {
         marquer(*ligne, Produit, rouge, &contexte.gras);
         marquer(*ligne, Unites, rouge, nullptr);
         marquer(*ligne, Peremption, rouge, &contexte.gras);
         const QString unites =
             contexte.zeroPerime ? QStringLiteral("0") : Francais::texte(v.quantite);
-        ligne->setText(Unites,
-                       q && *q != 0 ? unites + QStringLiteral(" [ne plus utiliser]") : unites);
+        ligne->setText(Unites, m.quantite && *m.quantite != 0
+                                   ? unites + QStringLiteral(" [ne plus utiliser]")
+                                   : unites);
         ligne->setText(Peremption, Francais::texte(v.peremption) + QStringLiteral("  [périmé]"));
     }
-    if (estBas(q, v.quantiteAlerte)) {
+    if (m.bas) {
         marquer(*ligne, Produit, rouge, &contexte.gras);
         marquer(*ligne, Unites, orange, &contexte.gras);
     }

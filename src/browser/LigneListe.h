@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFont>
 #include <QVariant>
+#include <optional>
 
 class DataSource;
 class QTreeWidgetItem;
@@ -33,6 +34,17 @@ struct Contexte {
     bool listeGras;
     bool zeroPerime;
 };
+
+// The marks a listing gives a kit row.
+struct Marques {
+    bool perime = false;
+    // At or below the alert quantity: the group quantity rounded to a whole number (halfway to
+    // the even neighbour), 0 for an expired row when expired rows count as 0.
+    bool bas = false;
+    // That whole group quantity; none when the column is not a number.
+    std::optional<double> quantite;
+};
+Marques marques(const Valeurs& valeurs, const QDate& aujourdhui, bool zeroPerime);
 
 // The list row; its tag (data of column 0, Qt::UserRole) is the kit row's Index.
 QTreeWidgetItem* creer(const Valeurs& valeurs, const Contexte& contexte);
