@@ -7,6 +7,7 @@
 #include "support/JournalChaud.h"
 #include "support/Kit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,6 +81,27 @@ TEST_F(ConnexionTest, JournalLaisseParUnArretBrutalEstRejoueMemeEnLectureSeule) 
         EXPECT_FALSE(QFile::exists(base_ + "-journal"));
         EXPECT_EQ(contenuFichier(base_), avant);
     }
+}
+
+TEST_F(ConnexionTest, UnDossierAuNomInhabituelSOuvreEnLectureCommeEnEcriture) {
+    const QString dossier = racine_.filePath("Données à 50% #1 ?&mode=ro");
+    QDir().mkpath(dossier);
+    const QString base = dossier + "/Bolvane.mdb";
+    ASSERT_TRUE(QFile::copy(base_, base));
+    EXPECT_EQ(medicaments(base, true), QStringList({"Aspirine", "Doliprane", "Ventoline"}));
+    Kit::ajouter(base, {.nom = "Zovirax"});
+    DataSource ds;
+    ds.setDatabase(base);
+    ds.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
+    ds.refresh();
+    ds.addNew();
+    ds.setColumn(ColBolvane::Medicament, QStringLiteral("Zyrtec"));
+    ds.update();
+    EXPECT_EQ(medicaments(base, true).size(), 5);
+    EXPECT_EQ(medicaments(base_, true).size(), 3);
+    // Opening never creates a file, whatever its name.
+    EXPECT_NE(erreurEnLecture(dossier + "/Absent.mdb", true), "");
+    EXPECT_FALSE(QFile::exists(dossier + "/Absent.mdb"));
 }
 
 TEST_F(ConnexionTest, ChaquePanneASonMessage) {

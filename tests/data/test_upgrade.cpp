@@ -399,9 +399,9 @@ TEST_F(MiseAJourTest, RenommagesImpossiblesLeMessageNommeLeFichierQuiTientLesDon
 
         EXPECT_FALSE(Bolvane::MiseAJourBase());
 
-        const QString dossierDesDonnees = retourImpossible ? precedente_ : ancienne_;
-        EXPECT_EQ(contenuFichier(dossierDesDonnees), avant);
-        EXPECT_EQ(QFile::exists(retourImpossible ? ancienne_ : precedente_), false);
+        const QString fichierDesDonnees = retourImpossible ? precedente_ : ancienne_;
+        EXPECT_EQ(contenuFichier(fichierDesDonnees), avant);
+        EXPECT_FALSE(QFile::exists(retourImpossible ? ancienne_ : precedente_));
         EXPECT_EQ(Kit::requete(neuve_, "SELECT Medicament FROM Bolvane"),
                   QVariantList({"Aspirine"}));
         ASSERT_EQ(dialogs_.affiches.size(), 2);
