@@ -3,6 +3,7 @@
 #include "common/CheminDataCfg.h"
 #include "common/Tests.h"
 #include "data/Colonnes.h"
+#include "data/Connexion.h"
 #include "data/DataError.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
@@ -34,9 +35,9 @@ void FrmAlerte::charger() {
     const QString cfg = platform::app().cheminReglage(QStringLiteral("CheminData.cfg"));
     const auto chemin = CheminDataCfg::lire(cfg);
     if (!chemin) {
-        signalerEchec(QStringLiteral("Le fichier « %1 » est absent ou illisible : lancez "
+        signalerEchec(QStringLiteral("Le fichier %1 est absent ou illisible : lancez "
                                      "Bolvane d'urgence pour choisir le dossier des données.")
-                          .arg(cfg));
+                          .arg(Connexion::nomPourMessage(cfg)));
         return;
     }
     CheminData = *chemin;
@@ -66,9 +67,9 @@ QString FrmAlerte::verifierKit() {
     Data1.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
     Data1.refresh();
     if (Data1.columnCount() <= ColBolvane::QuantiteGroupe)
-        throw DataError(QStringLiteral("La table « Bolvane » du fichier « %1 » n'a pas les "
+        throw DataError(QStringLiteral("La table « Bolvane » du fichier %1 n'a pas les "
                                        "colonnes d'une bolvane.")
-                            .arg(Data1.database()));
+                            .arg(Connexion::nomPourMessage(Data1.database())));
     QString message;
     const QDate aujourdhui = platform::aujourdhui();
     if (Data1.recordCount() != 0) {

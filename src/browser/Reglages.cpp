@@ -1,11 +1,13 @@
 #include "browser/Reglages.h"
 
 #include "common/Bolvane.h"
+#include "common/FichierReglage.h"
 #include "platform/AppInfo.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -15,31 +17,44 @@ namespace {
 
 // The comma-delimited fields of a settings file, across its lines; nullopt when it can't be read.
 std::optional<QStringList> champs(const QString& nom) {
-    QFile f(platform::app().cheminReglage(nom));
-    if (!f.open(QIODevice::ReadOnly))
+    const auto debut = FichierReglage::lire(platform::app().cheminReglage(nom));
+    if (!debut)
         return std::nullopt;
     QStringList resultat;
-    const QString contenu = QString::fromUtf8(f.readAll());
-    for (const QString& ligne : contenu.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& ligne : debut->texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (ligne.trimmed().isEmpty())
             continue;
         for (const QString& champ : ligne.split(QLatin1Char(',')))
             resultat << champ.trimmed();
     }
+    // The last field of a file read only in part may be cut: it counts as unreadable.
+    if (!debut->entier && !resultat.isEmpty())
+        resultat.removeLast();
     return resultat;
 }
 
-// A whole number within [min, max], a decimal part rounded half to even; nullopt otherwise.
+// A finite whole number within [min, max], a decimal part rounded half to even; nullopt otherwise.
 template <typename Entier> std::optional<Entier> entier(const QString& texte) {
     bool ok = false;
     const double v = texte.isEmpty() ? 0.0 : texte.toDouble(&ok);
     if (!texte.isEmpty() && !ok)
+        return std::nullopt;
+    // "nan" and "inf" read as numbers, but no integer holds them.
+    if (!std::isfinite(v))
         return std::nullopt;
     const double arrondi = std::nearbyint(v);
     if (arrondi < std::numeric_limits<Entier>::min() ||
         arrondi > std::numeric_limits<Entier>::max())
         return std::nullopt;
     return static_cast<Entier>(arrondi);
+}
+
+// Plain decimal text, never an exponent, with the fewest digits that read back to the same
+// single-precision value ("220252352", "-120.5").
+QByteArray decimal(float valeur) {
+    char texte[64];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed);
+    return QByteArray(texte, fin.ptr - texte);
 }
 
 } // namespace
@@ -90,9 +105,7 @@ bool ecrirePosIni(const Position& position) {
     QSaveFile f(platform::app().cheminReglage(QStringLiteral("Pos.ini")));
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QString ligne = QString::number(position.gauche, 'g', 7) + QLatin1Char(',') +
-                          QString::number(position.haut, 'g', 7) + QStringLiteral("\r\n");
-    f.write(ligne.toUtf8());
+    f.write(decimal(position.gauche) + ',' + decimal(position.haut) + "\r\n");
     return f.commit();
 }
 

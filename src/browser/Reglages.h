@@ -8,7 +8,8 @@ namespace Reglages {
 
 // Sets BrancheDefaut, ListeGras, MemoPosition and ZeroPerime from Arbre.cfg: 3, 0, 0, 0 when the
 // file is missing; when it exists, the fields are read in order and reading stops at the first
-// field that cannot be read, the others keeping their values.
+// field that cannot be read (not a finite number in the variable's range), the others keeping
+// their values. Only the start of the file is read (FichierReglage).
 void lireArbreCfg();
 
 struct Position {
@@ -17,7 +18,8 @@ struct Position {
 };
 // The position saved in Pos.ini; nullopt when the file is missing or its fields are not numbers.
 std::optional<Position> lirePosIni();
-// Writes Pos.ini whole ("2520,1335" and CR LF); false when it cannot be written.
+// Writes Pos.ini whole ("2520,1335" and CR LF), in plain decimals that read back to the same
+// values; false when it cannot be written.
 bool ecrirePosIni(const Position& position);
 
 } // namespace Reglages

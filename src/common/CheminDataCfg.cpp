@@ -1,6 +1,7 @@
 #include "common/CheminDataCfg.h"
 
-#include <QFile>
+#include "common/FichierReglage.h"
+
 #include <QSaveFile>
 
 namespace CheminDataCfg {
@@ -19,11 +20,15 @@ QString premierChamp(const QString& ligne) {
 }
 
 std::optional<QString> lire(const QString& fichier) {
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto debut = FichierReglage::lire(fichier);
+    if (!debut)
         return std::nullopt;
-    QString ligne = QString::fromUtf8(f.readLine());
-    while (ligne.endsWith(QLatin1Char('\n')) || ligne.endsWith(QLatin1Char('\r')))
+    const qsizetype finLigne = debut->texte.indexOf(QLatin1Char('\n'));
+    // A first line longer than any path is not a path this program wrote.
+    if (finLigne < 0 && !debut->entier)
+        return std::nullopt;
+    QString ligne = debut->texte.left(finLigne);
+    while (ligne.endsWith(QLatin1Char('\r')))
         ligne.chop(1);
     return premierChamp(ligne);
 }

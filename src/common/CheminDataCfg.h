@@ -6,7 +6,8 @@
 
 namespace CheminDataCfg {
 
-// The first field of the file, or nullopt when the file is missing or cannot be read.
+// The first field of the file, or nullopt when the file is missing or cannot be read, or when
+// its first line is longer than the settings files are read (FichierReglage).
 std::optional<QString> lire(const QString& fichier);
 // The first field of one line: leading blanks skipped; a quoted field runs to the next quote,
 // an unquoted one to the first comma or the end of the line.

@@ -2,6 +2,7 @@
 
 #include "data/Connexion.h"
 #include "data/DataError.h"
+#include "data/DataSource.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -40,6 +41,26 @@ void creerBaseVide(const QString& fichier) {
     if (!erreur.isEmpty())
         throw DataError(QStringLiteral("Impossible de créer la base de données %1.\n(%2)")
                             .arg(Connexion::nomPourMessage(fichier), erreur));
+}
+
+void verifierKit(const QString& fichier) {
+    // Tables of this version and the number of their columns.
+    const std::pair<const char*, int> tables[] = {{"Bolvane", 10}, {"Arbre", 3}, {"Forme", 1}};
+    DataSource kit;
+    kit.setDatabase(fichier);
+    for (const auto& [nom, colonnes] : tables) {
+        const QString table = QString::fromLatin1(nom);
+        kit.setRecordSource({table, QStringLiteral("0"), {}, {}});
+        kit.refresh();
+        if (kit.columnCount() < colonnes)
+            throw DataError(QStringLiteral("Il manque des colonnes de cette version à la table "
+                                           "« %1 » du fichier %2 (%3 sur %4) : c'est la base "
+                                           "d'une ancienne version, qui n'a pas été mise à "
+                                           "jour.")
+                                .arg(table, Connexion::nomPourMessage(fichier))
+                                .arg(kit.columnCount())
+                                .arg(colonnes));
+    }
 }
 
 } // namespace KitSchema

@@ -9,6 +9,22 @@
 #include "platform/Dialogs.h"
 
 #include <QFile>
+#include <optional>
+
+namespace MiseAJour {
+
+namespace {
+Renommage& renommage() {
+    static Renommage r;
+    return r;
+}
+} // namespace
+
+void installerRenommage(Renommage r) {
+    renommage() = std::move(r);
+}
+
+} // namespace MiseAJour
 
 namespace Bolvane {
 
@@ -20,35 +36,58 @@ QString nom(const QString& fichier) {
     return Connexion::nomPourMessage(fichier);
 }
 
-void signalerEchec(const QString& raison, const QString& ancienne) {
-    platform::dialogs().message(
-        Icone::Critique,
-        QStringLiteral("La mise à jour de la base n'a pas pu être faite :\n%1\n\nVos données "
-                       "restent dans %2, sans changement ; la mise à jour sera tentée de nouveau "
-                       "au prochain démarrage.")
-            .arg(raison, nom(ancienne)));
+bool renommer(const QString& de, const QString& vers) {
+    const auto& r = MiseAJour::renommage();
+    return r ? r(de, vers) : QFile::rename(de, vers);
 }
 
-// Keeps the previous file as `precedente` and gives the new one its name. Returns why it could
-// not, with the previous file back under its own name; "" when done.
-QString remplacer(const QString& ancienne, const QString& neuve, const QString& precedente) {
+// Why the upgrade did not complete, and where the user's data are then.
+struct Echec {
+    QString raison;
+    QString donnees;
+};
+
+void signaler(const Echec& echec) {
+    platform::dialogs().message(
+        Icone::Critique,
+        QStringLiteral("La mise à jour de la base n'a pas pu être faite :\n%1\n\n%2\n\n"
+                       "Lancement du programme interrompu.")
+            .arg(echec.raison, echec.donnees));
+}
+
+QString donneesIntactes(const QString& ancienne) {
+    return QStringLiteral("Vos données restent dans %1, sans changement ; la mise à jour sera "
+                          "tentée de nouveau au prochain démarrage.")
+        .arg(nom(ancienne));
+}
+
+QString pasRenomme(const QString& de, const QString& vers) {
+    return QStringLiteral("le fichier %1 n'a pas pu être renommé en %2.").arg(nom(de), nom(vers));
+}
+
+// Keeps the previous file as `precedente` and gives the new one its name; nullopt when done.
+// When the new file cannot take its name, the previous file takes its own back.
+std::optional<Echec> remplacer(const QString& ancienne, const QString& neuve,
+                               const QString& precedente) {
     if (QFile::exists(precedente) && !QFile::remove(precedente))
-        return QStringLiteral("le fichier %1 n'a pas pu être supprimé.").arg(nom(precedente));
+        return Echec{QStringLiteral("le fichier %1 n'a pas pu être supprimé.").arg(nom(precedente)),
+                     donneesIntactes(ancienne)};
     platform::attente().laisserMessages();
-    if (!QFile::rename(ancienne, precedente))
-        return QStringLiteral("le fichier %1 n'a pas pu être renommé en %2.")
-            .arg(nom(ancienne), nom(precedente));
-    if (!QFile::rename(neuve, ancienne)) {
-        QFile::rename(precedente, ancienne);
-        return QStringLiteral("le fichier %1 n'a pas pu être renommé en %2.")
-            .arg(nom(neuve), nom(ancienne));
-    }
-    return {};
+    if (!renommer(ancienne, precedente))
+        return Echec{pasRenomme(ancienne, precedente), donneesIntactes(ancienne)};
+    if (renommer(neuve, ancienne))
+        return std::nullopt;
+    if (renommer(precedente, ancienne))
+        return Echec{pasRenomme(neuve, ancienne), donneesIntactes(ancienne)};
+    return Echec{pasRenomme(neuve, ancienne) + QLatin1Char('\n') + pasRenomme(precedente, ancienne),
+                 QStringLiteral("Vos données sont dans %1, sans changement, et leur copie mise à "
+                                "jour dans %2. Il n'y a plus de fichier %3.")
+                     .arg(nom(precedente), nom(neuve), nom(ancienne))};
 }
 
 } // namespace
 
-void MiseAJourBase() {
+bool MiseAJourBase() {
     auto& dialogs = platform::dialogs();
     const QString ancienne = cheminDonnees(QStringLiteral("Bolvane.mdb"));
     const QString neuve = cheminDonnees(QStringLiteral("Bolvane_base.mdb"));
@@ -67,15 +106,14 @@ void MiseAJourBase() {
     try {
         MiseAJour::copier(ancienne, arbreSepare ? arbre : QString(), neuve);
     } catch (const DataError& e) {
-        signalerEchec(e.message(), ancienne);
-        return;
+        signaler({e.message(), donneesIntactes(ancienne)});
+        return false;
     }
     platform::attente().laisserMessages();
 
-    const QString raison = remplacer(ancienne, neuve, precedente);
-    if (!raison.isEmpty()) {
-        signalerEchec(raison, ancienne);
-        return;
+    if (const auto echec = remplacer(ancienne, neuve, precedente)) {
+        signaler(*echec);
+        return false;
     }
     // Removed only now: until the new file is in place, a new attempt needs the old tree.
     if (arbreSepare && !QFile::remove(arbre))
@@ -84,6 +122,7 @@ void MiseAJourBase() {
                                        "avant la prochaine mise à jour.")
                             .arg(nom(arbre)));
     dialogs.message(Icone::Information, QStringLiteral("Mise à jour de la base terminée."));
+    return true;
 }
 
 } // namespace Bolvane

@@ -2,6 +2,7 @@
 
 #include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
+#include "data/Connexion.h"
 #include "data/DataSource.h"
 #include "platform/Attente.h"
 
@@ -103,9 +104,11 @@ void copier(const QString& ancienne, const QString& arbre, const QString& neuve)
     platform::attente().laisserMessages();
     copierKit(source, cible);
     platform::attente().laisserMessages();
+    // The oldest kits kept no tree of their own: the new database keeps its standard tree.
     if (!arbre.isEmpty())
         source.setDatabase(arbre);
-    copierArbre(source, cible);
+    if (!arbre.isEmpty() || Connexion::aLaTable(source.connexion(), QStringLiteral("Arbre")))
+        copierArbre(source, cible);
     platform::attente().laisserMessages();
     transaction.commit();
 }

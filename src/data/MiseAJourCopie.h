@@ -6,7 +6,8 @@
 namespace MiseAJour {
 
 // Copies the forms, the kit rows and the tree rows of `ancienne` (the tree from `arbre` instead
-// when it is not empty) into `neuve`, converting old encodings on the way. The old files are only
+// when it is not empty) into `neuve`, converting old encodings on the way. A kit without tree
+// table and without `arbre` leaves the tree of `neuve` empty. The old files are only
 // read. The copy is one transaction: `neuve` receives all of it or nothing, and rows left there
 // by an earlier run are replaced, so a run cut short can simply be made again.
 // Throws DataError.

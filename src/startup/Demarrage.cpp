@@ -3,7 +3,7 @@
 #include "common/Bolvane.h"
 #include "common/CheminDataCfg.h"
 #include "data/DataError.h"
-#include "data/DataSource.h"
+#include "data/KitSchema.h"
 #include "data/MiseAJourBase.h"
 #include "platform/AppInfo.h"
 #include "platform/Attente.h"
@@ -47,13 +47,7 @@ void placerBaseNeuve() {
 
 Suite controlerKit() {
     try {
-        DataSource kit;
-        kit.setDatabase(Bolvane::cheminBase());
-        for (const char* table : {"Bolvane", "Arbre", "Forme"}) {
-            // No row is read: the table only has to be there.
-            kit.setRecordSource({QString::fromLatin1(table), QStringLiteral("0"), {}, {}});
-            kit.refresh();
-        }
+        KitSchema::verifierKit(Bolvane::cheminBase());
         return Suite::Continuer;
     } catch (const DataError& e) {
         platform::dialogs().message(platform::Icone::Critique,
@@ -72,7 +66,9 @@ Suite PreparerDonnees(QWidget* proprietaire) {
     placerBaseNeuve();
     const QString neuve = Bolvane::cheminDonnees(nomBaseNeuve);
     if (QFile::exists(neuve) && QFile::exists(Bolvane::cheminBase())) {
-        Bolvane::MiseAJourBase();
+        // A kit the upgrade did not carry over has the old layout: it must not be opened.
+        if (!Bolvane::MiseAJourBase())
+            return Suite::Arreter;
         platform::attente().laisserMessages();
     } else if (QFile::exists(neuve)) {
         Deplacement::DeplacerFichier(neuve, Bolvane::cheminBase());

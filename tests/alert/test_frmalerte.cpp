@@ -5,6 +5,7 @@
 #include "platform/testing/ProcessusEnregistre.h"
 #include "support/Environnement.h"
 #include "support/Fichiers.h"
+#include "support/JournalChaud.h"
 #include "support/Kit.h"
 
 #include <QCoreApplication>
@@ -291,6 +292,40 @@ TEST_F(AlerteTest, UneBaseVerrouilleeParLeProgrammePrincipalNeBloquePas) {
     QSqlDatabase::removeDatabase(QStringLiteral("ecrivain"));
 }
 
+TEST_F(AlerteTest, UnKitLaisseParUnArretBrutalPendantUnEnregistrementEstVerifie) {
+    Kit::ajouter(base_, perimeLe("01/01/2024"));
+    const QByteArray avant = empreinte(base_);
+    laisserJournalChaud(base_);
+
+    dialogs_.repondreNon();
+    verifier();
+
+    ASSERT_EQ(dialogs_.affiches.size(), 1);
+    EXPECT_EQ(dialogs_.affiches.first().texte, Perime + Question);
+    // The interrupted save is undone, as the main program would undo it, and nothing else.
+    EXPECT_EQ(empreinte(base_), avant);
+    EXPECT_FALSE(QFile::exists(base_ + QStringLiteral("-journal")));
+}
+
+TEST_F(AlerteTest, UnCheminDemesureNeRemplitPasLeMessage) {
+    // A one-line CheminData.cfg of a megabyte is no path this program wrote; a long path that
+    // leads nowhere is shown shortened.
+    const QString longChemin = dossierDonnees_ + QLatin1Char('/') + QString(5000, QLatin1Char('d'));
+    const std::pair<QByteArray, QString> cas[] = {
+        {QByteArray(1024 * 1024, 'c'), QStringLiteral("est absent ou illisible")},
+        {"\"" + longChemin.toUtf8() + "\"\r\n",
+         QStringLiteral("ddd/Bolvane.mdb » est introuvable")},
+    };
+    for (const auto& [contenu, raison] : cas) {
+        SCOPED_TRACE(raison.toStdString());
+        ecrireApp(QStringLiteral("CheminData.cfg"), contenu);
+        dialogs_.affiches.clear();
+        verifier();
+        attendreEchec(raison);
+        EXPECT_LT(dialogs_.affiches.first().texte.size(), 400);
+    }
+}
+
 TEST_F(AlerteTest, LaVerificationNeChangeAucunFichier) {
     Kit::ajouter(base_, perimeLe("01/01/2024"));
     Kit::ajouter(base_, enQuantite(1, 1, 1));
@@ -326,8 +361,11 @@ TEST_F(AlerteTest, LeProgrammeSeTermineSansRienMontrerQuandLeKitEstEnOrdre) {
                          .alerte = 2.0});
     const QByteArray avant = empreinte(base_);
 
-    for (const QStringList& arguments : {QStringList{QStringLiteral("auto")}, QStringList{},
-                                         QStringList{QStringLiteral("--autre")}}) {
+    // Not even an option Qt would read and cannot honour changes anything.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("auto")}, QStringList{},
+          QStringList{QStringLiteral("--autre")},
+          QStringList{QStringLiteral("-platform"), QStringLiteral("nosuch")}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -138,9 +138,10 @@ TEST_F(DataSourceTest, FichiersQuiNeSontPasDesBasesDuKit) {
     const QString sansTable = donnees(QStringLiteral("vide.mdb"));
     Kit::requete(sansTable, QStringLiteral("CREATE TABLE Autre (x)"));
 
-    const std::pair<QString, const char*> cas[] = {{absent, "introuvable"},
-                                                   {texte, "endommagé"},
-                                                   {sansTable, "table « Bolvane » est absente"}};
+    const std::pair<QString, const char*> cas[] = {
+        {absent, "introuvable"},
+        {texte, "n'est pas une base de données de la bolvane"},
+        {sansTable, "table « Bolvane » est absente"}};
     for (const auto& [fichier, attendu] : cas) {
         DataSource ds;
         ds.setDatabase(fichier);

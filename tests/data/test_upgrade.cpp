@@ -6,6 +6,7 @@
 #include "platform/testing/AttenteEnregistree.h"
 #include "support/Environnement.h"
 #include "support/Fichiers.h"
+#include "support/JournalChaud.h"
 #include "support/Kit.h"
 
 #include <QDir>
@@ -59,6 +60,10 @@ const QString debut = "La nouvelle version du programme va faire la mise à jour
                       "données.";
 const QString fin = "Mise à jour de la base terminée.";
 
+QString nomDans(const QString& fichier) {
+    return "« " + fichier + " »";
+}
+
 } // namespace
 
 class MiseAJourTest : public Environnement {
@@ -75,6 +80,7 @@ protected:
         KitSchema::creerBaseVide(neuve_);
     }
     void TearDown() override {
+        MiseAJour::installerRenommage({});
         platform::app().mineur = mineur_;
         platform::installerAttente(nullptr);
         Environnement::TearDown();
@@ -104,7 +110,7 @@ TEST_F(MiseAJourTest, AncienneDispositionSansColonnes7a9EtCategoriesConverties) 
                                     .arg(index++)
                                     .arg(QString::fromUtf8(avant)));
 
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
 
     const auto kit = lignes(ancienne_, "Bolvane");
     ASSERT_EQ(kit.size(), std::size(categories));
@@ -133,7 +139,7 @@ TEST_F(MiseAJourTest, LigneGroupeeSortSeuleEnGardantSonTotalEtSonPrix) {
     Kit::requete(ancienne_, "INSERT INTO Bolvane VALUES (9, 'Kardégic', 'Sachet', 5, "
                             "'01/02/2026', '*Cardiologie*', 1, 7, '*5*9*', NULL)");
 
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
 
     const auto kit = lignes(ancienne_, "Bolvane");
     ASSERT_EQ(kit.size(), 2);
@@ -156,7 +162,7 @@ TEST_F(MiseAJourTest, FormesEtArbreDeLAncienneBaseEtFichiersEnPlace) {
     const QByteArray avant = contenuFichier(ancienne_);
     ecrireFichier(precedente_, "base d'une mise à jour plus ancienne");
 
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
 
     EXPECT_EQ(lignes(ancienne_, "Forme"),
               QList<QVariantList>({{"Comprimé"}, {"Sirop \"enfant\""}}));
@@ -190,7 +196,7 @@ TEST_F(MiseAJourTest, ArbreMdbRemplaceLArbreDeLAncienneBasePuisEstSupprime) {
             Kit::ajouterBranche(arbre_, "Par discipline", "Cardiologie");
         }
 
-        Bolvane::MiseAJourBase();
+        EXPECT_TRUE(Bolvane::MiseAJourBase());
 
         const QList<QVariantList> attendu =
             arbreVide ? QList<QVariantList>()
@@ -207,7 +213,7 @@ TEST_F(MiseAJourTest, TablesVidesEtVersionMineureInferieureA2) {
     platform::app().mineur = 1;
     ancienneBase(ancienne_, 10);
 
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
 
     for (const char* table : {"Bolvane", "Arbre", "Forme"})
         EXPECT_TRUE(lignes(ancienne_, table).isEmpty()) << table;
@@ -269,7 +275,7 @@ TEST_F(MiseAJourTest, EchecsLaissentLaBaseDeLUtilisateurEnPlace) {
         const QByteArray avant = contenuFichier(ancienne_);
         dialogs_.affiches.clear();
 
-        Bolvane::MiseAJourBase();
+        EXPECT_FALSE(Bolvane::MiseAJourBase());
 
         EXPECT_EQ(contenuFichier(ancienne_), avant);
         EXPECT_TRUE(QFile::exists(neuve_));
@@ -281,6 +287,11 @@ TEST_F(MiseAJourTest, EchecsLaissentLaBaseDeLUtilisateurEnPlace) {
         EXPECT_TRUE(echec.texte.startsWith("La mise à jour de la base n'a pas pu être faite"))
             << echec.texte.toStdString();
         EXPECT_TRUE(echec.texte.contains(c.fautif)) << echec.texte.toStdString();
+        EXPECT_TRUE(echec.texte.endsWith("Vos données restent dans " + nomDans(ancienne_) +
+                                         ", sans changement ; la mise à jour sera tentée de "
+                                         "nouveau au prochain démarrage.\n\nLancement du "
+                                         "programme interrompu."))
+            << echec.texte.toStdString();
     }
     // The copy cut short by the failure left nothing in the new database.
     EXPECT_TRUE(lignes(neuve_, "Bolvane").isEmpty());
@@ -299,7 +310,7 @@ TEST_F(MiseAJourTest, ArretBrutalPendantLaCopiePuisNouvelleTentative) {
                 if (fois == 2)
                     _exit(3);
             };
-            Bolvane::MiseAJourBase();
+            (void)Bolvane::MiseAJourBase();
         },
         ::testing::ExitedWithCode(3), "");
 
@@ -307,7 +318,7 @@ TEST_F(MiseAJourTest, ArretBrutalPendantLaCopiePuisNouvelleTentative) {
     EXPECT_FALSE(QFile::exists(precedente_));
     EXPECT_TRUE(lignes(neuve_, "Bolvane").isEmpty());
 
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
     const auto kit = lignes(ancienne_, "Bolvane");
     ASSERT_EQ(kit.size(), 3);
     EXPECT_EQ(kit.first().at(ColBolvane::Index).toInt(), 1);
@@ -322,7 +333,7 @@ TEST_F(MiseAJourTest, RenommageImpossibleGardeLaBaseEtSeRefaitSansDoublon) {
     // A folder in the way of Ancien_Bolvane.mdb cannot be deleted as a file.
     QDir().mkpath(precedente_ + "/occupe");
 
-    Bolvane::MiseAJourBase();
+    EXPECT_FALSE(Bolvane::MiseAJourBase());
 
     EXPECT_EQ(contenuFichier(ancienne_), avant);
     EXPECT_TRUE(QFile::exists(neuve_));
@@ -330,9 +341,80 @@ TEST_F(MiseAJourTest, RenommageImpossibleGardeLaBaseEtSeRefaitSansDoublon) {
     EXPECT_TRUE(dialogs_.textes().last().contains("n'a pas pu être supprimé"));
 
     QDir(precedente_).removeRecursively();
-    Bolvane::MiseAJourBase();
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
     EXPECT_EQ(lignes(ancienne_, "Bolvane").size(), 1);
     EXPECT_EQ(lignes(ancienne_, "Forme").size(), 1);
     EXPECT_EQ(contenuFichier(precedente_), avant);
     EXPECT_EQ(dialogs_.textes().last(), fin);
+}
+
+TEST_F(MiseAJourTest, AncienKitSansArbreNiArbreMdbGardeLArbreStandard) {
+    ancienneBase(ancienne_, 7, false);
+    Kit::requete(ancienne_, "INSERT INTO Bolvane (Medicament) VALUES ('Aspirine')");
+    Kit::ajouterForme(ancienne_, "Comprimé");
+
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
+
+    EXPECT_EQ(dialogs_.textes(), QStringList({debut, fin}));
+    EXPECT_EQ(lignes(ancienne_, "Bolvane").size(), 1);
+    EXPECT_EQ(lignes(ancienne_, "Forme").size(), 1);
+    // Left empty, the tree is seeded with the standard branches when the main window builds it.
+    EXPECT_TRUE(lignes(ancienne_, "Arbre").isEmpty());
+    EXPECT_FALSE(QFile::exists(neuve_));
+}
+
+TEST_F(MiseAJourTest, AncienneBaseLaisseeParUnArretBrutalPendantUnEnregistrement) {
+    ancienneBase(ancienne_, 10);
+    for (int i = 0; i < 3; ++i)
+        Kit::requete(ancienne_, QString("INSERT INTO Bolvane (Medicament) VALUES ('M%1')").arg(i));
+    const QByteArray avant = contenuFichier(ancienne_);
+    laisserJournalChaud(ancienne_);
+
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
+
+    EXPECT_EQ(dialogs_.textes(), QStringList({debut, fin}));
+    EXPECT_EQ(Kit::requete(ancienne_, "SELECT Medicament FROM Bolvane"),
+              QVariantList({"M0", "M1", "M2"}));
+    EXPECT_EQ(contenuFichier(precedente_), avant);
+    EXPECT_FALSE(QFile::exists(precedente_ + "-journal"));
+}
+
+TEST_F(MiseAJourTest, RenommagesImpossiblesLeMessageNommeLeFichierQuiTientLesDonnees) {
+    // The new file cannot take the name Bolvane.mdb; then, in the second case, the old file
+    // cannot take it back either.
+    for (const bool retourImpossible : {false, true}) {
+        SCOPED_TRACE(retourImpossible ? "retour impossible" : "retour fait");
+        for (const QString& f : {ancienne_, neuve_, precedente_})
+            QFile::remove(f);
+        KitSchema::creerBaseVide(neuve_);
+        ancienneBase(ancienne_, 10);
+        Kit::requete(ancienne_, "INSERT INTO Bolvane (Medicament) VALUES ('Aspirine')");
+        const QByteArray avant = contenuFichier(ancienne_);
+        dialogs_.affiches.clear();
+        MiseAJour::installerRenommage([&](const QString& de, const QString& vers) {
+            if (vers == ancienne_ && (de == neuve_ || retourImpossible))
+                return false;
+            return QFile::rename(de, vers);
+        });
+
+        EXPECT_FALSE(Bolvane::MiseAJourBase());
+
+        const QString fichierDesDonnees = retourImpossible ? precedente_ : ancienne_;
+        EXPECT_EQ(contenuFichier(fichierDesDonnees), avant);
+        EXPECT_FALSE(QFile::exists(retourImpossible ? ancienne_ : precedente_));
+        EXPECT_EQ(Kit::requete(neuve_, "SELECT Medicament FROM Bolvane"),
+                  QVariantList({"Aspirine"}));
+        ASSERT_EQ(dialogs_.affiches.size(), 2);
+        const QString texte = dialogs_.affiches.last().texte;
+        EXPECT_EQ(dialogs_.affiches.last().genre, Genre::Critique);
+        const QString attendu =
+            retourImpossible
+                ? "Vos données sont dans " + nomDans(precedente_) +
+                      ", sans changement, et leur copie mise à jour dans " + nomDans(neuve_) +
+                      ". Il n'y a plus de fichier " + nomDans(ancienne_) + "."
+                : "Vos données restent dans " + nomDans(ancienne_) + ", sans changement";
+        EXPECT_TRUE(texte.contains(attendu)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("le fichier " + nomDans(neuve_) + " n'a pas pu être renommé"))
+            << texte.toStdString();
+    }
 }

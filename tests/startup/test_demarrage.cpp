@@ -1,4 +1,5 @@
 #include "DemarrageTest.h"
+#include "data/MiseAJourBase.h"
 #include "startup/Demarrage.h"
 #include "support/Kit.h"
 
@@ -92,33 +93,44 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
     struct Cas {
         const char* nom;
         std::function<void()> preparer;
-        Suite suite;
         int messages;
+        const char* raison = "";
     };
     const Cas cas[] = {
-        {"Bolvane.mdb absent", [] {}, Suite::Arreter, 1},
+        {"Bolvane.mdb absent", [] {}, 1},
         {"Bolvane.mdb illisible",
-         [&] { ecrireFichier(donnees("Bolvane.mdb"), QByteArray(4096, 'x')); }, Suite::Arreter, 1},
+         [&] { ecrireFichier(donnees("Bolvane.mdb"), QByteArray(4096, 'x')); }, 1},
         {"Bolvane.mdb sans table Forme",
          [&] {
              Kit::requete(donnees("Bolvane.mdb"), "CREATE TABLE Bolvane (\"Index\" INTEGER)");
              Kit::requete(donnees("Bolvane.mdb"), "CREATE TABLE Arbre (\"Index\" INTEGER)");
          },
-         Suite::Arreter, 1},
-        // The upgrade cannot read the kit, which cannot be used as it is either.
+         1},
+        // The upgrade cannot read the kit: the program stops there.
         {"mise à jour d'un Bolvane.mdb illisible",
          [&] {
              ecrireFichier(donnees("Bolvane.mdb"), QByteArray(4096, 'x'));
              livrerBaseNeuve();
          },
-         Suite::Arreter, 3},
-        // The upgrade fails on the new file, and the program goes on with the user's kit.
+         2, "n'est pas une base de données de la bolvane"},
+        // The upgrade fails on the new file: the kit keeps its old layout and is not opened.
         {"mise à jour vers une base neuve illisible",
          [&] {
              creerBase();
              ecrireFichier(app("Bolvane_base.mdb"), QByteArray(4096, 'y'));
          },
-         Suite::Continuer, 2},
+         2},
+        {"Bolvane.mdb d'une ancienne disposition sans mise à jour",
+         [&] {
+             Kit::requete(donnees("Bolvane.mdb"),
+                          "CREATE TABLE Bolvane (\"Index\" INTEGER PRIMARY KEY, Medicament TEXT, "
+                          "FormePharma TEXT, Quantite REAL, Peremption TEXT, Categorie TEXT, "
+                          "QuantiteAlerte REAL)");
+             Kit::requete(donnees("Bolvane.mdb"), "CREATE TABLE Arbre (\"Index\" INTEGER "
+                                                  "PRIMARY KEY, Parent TEXT, Enfant TEXT)");
+             Kit::requete(donnees("Bolvane.mdb"), "CREATE TABLE Forme (F TEXT)");
+         },
+         1, "Il manque des colonnes de cette version à la table « Bolvane »"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -129,17 +141,44 @@ TEST_F(DemarrageDonneesTest, KitInutilisableArreteLeProgrammeSansToucherAuFichie
         const QByteArray avant = contenuFichier(donnees("Bolvane.mdb"));
         dialogs_.affiches.clear();
 
-        EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), c.suite);
+        EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Arreter);
 
         EXPECT_EQ(QFile::exists(donnees("Bolvane.mdb")), present);
         EXPECT_EQ(contenuFichier(donnees("Bolvane.mdb")), avant);
         ASSERT_EQ(dialogs_.affiches.size(), c.messages);
         const auto& dernier = dialogs_.affiches.last();
         EXPECT_EQ(dernier.genre, Genre::Critique);
-        if (c.suite == Suite::Arreter) {
-            EXPECT_TRUE(dernier.texte.contains("« " + donnees("Bolvane.mdb") + " »"))
-                << dernier.texte.toStdString();
-            EXPECT_TRUE(dernier.texte.endsWith("Lancement du programme interrompu."));
-        }
+        EXPECT_TRUE(dernier.texte.contains(QString::fromUtf8(c.raison)))
+            << dernier.texte.toStdString();
+        EXPECT_TRUE(dernier.texte.contains("« " + donnees("Bolvane.mdb") + " »"))
+            << dernier.texte.toStdString();
+        EXPECT_TRUE(dernier.texte.endsWith("Lancement du programme interrompu."));
     }
+}
+
+TEST_F(DemarrageDonneesTest, MiseAJourInacheveeArreteLeProgrammeEtSeRefaitAuDemarrageSuivant) {
+    dejaInstalle();
+    creerBase();
+    Kit::ajouter(donnees("Bolvane.mdb"), {.nom = "Aspirine", .quantite = 2});
+    const QByteArray avant = contenuFichier(donnees("Bolvane.mdb"));
+    livrerBaseNeuve();
+    // The new file cannot take its name: the old one takes its own back.
+    MiseAJour::installerRenommage([&](const QString& de, const QString& vers) {
+        return de != donnees("Bolvane_base.mdb") && QFile::rename(de, vers);
+    });
+
+    EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Arreter);
+    MiseAJour::installerRenommage({});
+
+    EXPECT_EQ(contenuFichier(donnees("Bolvane.mdb")), avant);
+    ASSERT_EQ(dialogs_.affiches.size(), 2);
+    EXPECT_EQ(dialogs_.affiches.last().genre, Genre::Critique);
+    EXPECT_TRUE(dialogs_.affiches.last().texte.endsWith("Lancement du programme interrompu."));
+
+    dialogs_.affiches.clear();
+    EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
+    EXPECT_EQ(dialogs_.textes(), QStringList({debutMiseAJour, finMiseAJour}));
+    EXPECT_EQ(contenuFichier(donnees("Ancien_Bolvane.mdb")), avant);
+    EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Medicament FROM Bolvane"),
+              QVariantList({"Aspirine"}));
 }
