@@ -1,8 +1,9 @@
 #include "commands/CommandeAPropos.h"
 
+#include "browser/FrmBolvane.h"
 #include "commands/FrmAP.h"
 
-void commandeAPropos(QWidget* principale) {
-    FrmAP frm(principale);
-    frm.exec();
+void commandeAPropos(FrmBolvane& frm) {
+    FrmAP apropos(&frm);
+    frm.afficherModal(apropos);
 }

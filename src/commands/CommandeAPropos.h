@@ -1,7 +1,8 @@
 #pragma once
 // The main window's about command.
 
-class QWidget;
+class FrmBolvane;
 
-// Shows the about window FrmAP modally over `principale`, until the user closes it.
-void commandeAPropos(QWidget* principale);
+// Shows the about window FrmAP modally over the main window, until the user closes it; the main
+// window is then activated again, as after every modal window.
+void commandeAPropos(FrmBolvane& frm);

@@ -53,6 +53,7 @@ FrmAP::FrmAP(QWidget* parent) : QDialog(parent) {
                                       "pas à écrire à l'auteur."),
                        sombre);
     Lblversion = etiquette(platform::app().noticeVersion(), QStringLiteral("white"));
+    Lblversion->setWordWrap(false);
 
     auto* textes = new QVBoxLayout;
     textes->addWidget(Label1);

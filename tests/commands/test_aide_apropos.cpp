@@ -1,3 +1,4 @@
+#include "FixtureCommandes.h"
 #include "commands/CommandeAPropos.h"
 #include "commands/CommandeAide.h"
 #include "commands/FenetreAide.h"
@@ -104,23 +105,23 @@ TEST_F(AideTest, GuideLivreOuvertEtLiensInternesValides) {
     EXPECT_GT(liens, 10);
 }
 
-class APProposTest : public Environnement {
+class APProposTest : public FixtureCommandes {
 protected:
     void TearDown() override {
         auto& a = platform::app();
         a.majeur = BOLVANE_VERSION_MAJOR;
         a.mineur = BOLVANE_VERSION_MINOR;
         a.revision = BOLVANE_VERSION_REVISION;
-        Environnement::TearDown();
+        FixtureCommandes::TearDown();
     }
 };
 
-TEST_F(APProposTest, CommandeMontreLaFenetreModaleAvecSesTextes) {
+TEST_F(APProposTest, CommandeMontreLaFenetreModaleAvecSesTextesPuisReactiveLaFenetrePrincipale) {
     auto& a = platform::app();
     a.majeur = 7;
     a.mineur = 1;
     a.revision = 13;
-    QWidget principale;
+    FrmBolvane& principale = ouvrir();
     bool vue = false;
     QTimer::singleShot(0, [&] {
         auto* frm = qobject_cast<FrmAP*>(QApplication::activeModalWidget());
@@ -137,10 +138,14 @@ TEST_F(APProposTest, CommandeMontreLaFenetreModaleAvecSesTextes) {
         EXPECT_EQ(frm->Lblversion->accessibleName(), frm->Lblversion->text());
         // No button: the close box is the only way out.
         EXPECT_TRUE(frm->findChildren<QPushButton*>().isEmpty());
+        Kit::ajouter(base_, {.nom = "AJOUTÉ PENDANT", .quantite = 1});
         frm->close();
     });
-    commandeAPropos(&principale);
+    commandeAPropos(principale);
     EXPECT_TRUE(vue);
+    // Back in the main window, its activation lists the kit again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(produits(), QStringList({"AJOUTÉ PENDANT"}));
 }
 
 TEST_F(APProposTest, DegradeDuJaunePaleAuBleuFonceAToutesLesTailles) {
