@@ -61,8 +61,8 @@ void retenirSiPlacee() {
     if (!f.open(QIODevice::WriteOnly) || f.write(version.toUtf8() + "\r\n") < 0 || !f.commit())
         platform::dialogs().message(
             platform::Icone::Exclamation,
-            QStringLiteral("Le fichier %1 n'a pas pu être écrit : la base de données de cette "
-                           "version sera remise en place au prochain démarrage.")
+            QStringLiteral("Le fichier %1 n'a pas pu être écrit : la mise à jour de votre base "
+                           "sera refaite au prochain démarrage.")
                 .arg(Connexion::nomPourMessage(fichier)));
 }
 

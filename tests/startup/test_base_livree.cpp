@@ -127,3 +127,18 @@ TEST_F(BaseLivreeTest, MiseAJourInterrompueEstRefaiteAuDemarrageSuivant) {
     EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Medicament FROM Bolvane"),
               QVariantList({"Aspirine"}));
 }
+
+TEST_F(BaseLivreeTest, VersionImpossibleARetenirEstSignalee) {
+    // A folder in the file's place: no one, root included, can write the file.
+    QDir().mkpath(reglages_ + "/VersionPlacee.cfg");
+    dialogs_.repondreRepertoire(maison_);
+
+    EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
+
+    ASSERT_FALSE(dialogs_.affiches.isEmpty());
+    EXPECT_EQ(dialogs_.affiches.last().texte,
+              "Le fichier « " + reglages_ +
+                  "/VersionPlacee.cfg » n'a pas pu être écrit : la mise à jour de votre base sera "
+                  "refaite au prochain démarrage.");
+    EXPECT_TRUE(QFile::exists(donnees("Bolvane.mdb")));
+}
