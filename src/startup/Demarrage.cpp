@@ -8,6 +8,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Attente.h"
 #include "platform/Dialogs.h"
+#include "startup/BaseLivree.h"
 #include "startup/Deplacement.h"
 #include "startup/PremierLancement.h"
 
@@ -30,8 +31,7 @@ bool dossierConnu() {
 
 // The empty database that a new build leaves in the application folder goes to the data folder.
 void placerBaseNeuve() {
-    const QString livree = platform::app().chemin(nomBaseNeuve);
-    if (!QFile::exists(livree))
+    if (!BaseLivree::aPlacer())
         return;
     const QString neuve = Bolvane::cheminDonnees(nomBaseNeuve);
     if (QFile::exists(neuve)) {
@@ -42,7 +42,7 @@ void placerBaseNeuve() {
             // Left by a start that stopped just before naming it: it is the kit.
             Deplacement::DeplacerFichier(neuve, Bolvane::cheminBase());
     }
-    Deplacement::DeplacerFichier(livree, neuve);
+    BaseLivree::amener(neuve);
 }
 
 Suite controlerKit() {
@@ -73,6 +73,7 @@ Suite PreparerDonnees(QWidget* proprietaire) {
     } else if (QFile::exists(neuve)) {
         Deplacement::DeplacerFichier(neuve, Bolvane::cheminBase());
     }
+    BaseLivree::retenirSiPlacee();
     return controlerKit();
 }
 

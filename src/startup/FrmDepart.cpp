@@ -4,6 +4,7 @@
 #include "data/DataError.h"
 #include "platform/AppInfo.h"
 #include "platform/Attente.h"
+#include "platform/Degrade.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString notice = QStringLiteral("© Quevral, 2004-2024  ");
 
 // Small drawings of the kit: a red cross, a doctor's bag, a capsule.
 QPixmap dessin(int genre) {
@@ -115,8 +114,7 @@ FrmBolvane* FrmDepart::fenetrePrincipale() const {
 }
 
 Demarrage::Suite FrmDepart::Form_Load() {
-    Lblversion->setText(notice + QStringLiteral("[Version ") + platform::app().version() +
-                        QLatin1Char(']'));
+    Lblversion->setText(platform::app().noticeVersion());
     const Demarrage::Suite suite = Demarrage::PreparerDonnees(this);
     if (suite == Demarrage::Suite::Continuer)
         Timer.start();
@@ -125,11 +123,7 @@ Demarrage::Suite FrmDepart::Form_Load() {
 
 // From pale yellow at the top to dark blue at the bottom, in 256 bands.
 void FrmDepart::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const double unite = height() / 255.0;
-    int y = 0;
-    for (int i = 255; i >= 0; --i, ++y)
-        p.fillRect(QRectF(0, y * unite, width(), 2 * unite), QColor(i, i, 100));
+    platform::peindreBandes(*this, platform::jauneVersBleu);
 }
 
 void FrmDepart::changeEvent(QEvent* event) {
