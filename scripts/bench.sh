@@ -101,10 +101,10 @@ echo
 echo "== In process, Google Benchmark: main window built and listing, 1 and $largest rows =="
 "$bench/bench_demarrage" --lignes="$largest" --benchmark_format=csv \
     >"$work/demarrage.csv" 2>/dev/null
-p1=$(csv_time "$work/demarrage.csv" "Programme/1\"")
-pn=$(csv_time "$work/demarrage.csv" "Programme/$largest\"")
-f1=$(csv_time "$work/demarrage.csv" "Plancher/1\"")
-fn=$(csv_time "$work/demarrage.csv" "Plancher/$largest\"")
+p1=$(csv_time "$work/demarrage.csv" "Programme/1/")
+pn=$(csv_time "$work/demarrage.csv" "Programme/$largest/")
+f1=$(csv_time "$work/demarrage.csv" "Plancher/1/")
+fn=$(csv_time "$work/demarrage.csv" "Plancher/$largest/")
 line "Bolvane in process, main window listing the whole kit, above the 1-row kit" \
     "+$(minus "$pn" "$p1")" "+$(minus "$fn" "$f1")" ms 1.5
 
