@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation2
     libgtest-dev libbenchmark-dev desktop-file-utils poppler-utils clang libclang-rt-14-dev
-    appstream ccache dpkg-dev)
+    appstream ccache dpkg-dev time)
 
 missing=()
 for p in "${packages[@]}"; do

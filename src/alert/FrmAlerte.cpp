@@ -23,6 +23,15 @@ void signalerEchec(const QString& raison) {
                                 QStringLiteral("La bolvane n'a pas pu être vérifiée.\n") + raison);
 }
 
+// Scans the record set from its first row and stops at the first row that passes the test; an
+// empty set has no row to test.
+template <typename Test> bool trouver(DataSource& data, Test test) {
+    for (data.moveFirst(); !data.eof(); data.moveNext())
+        if (test())
+            return true;
+    return false;
+}
+
 } // namespace
 
 FrmAlerte::FrmAlerte(QWidget* parent) : QWidget(parent) {
@@ -70,25 +79,17 @@ QString FrmAlerte::verifierKit() {
         throw DataError(QStringLiteral("La table « Bolvane » du fichier %1 n'a pas les "
                                        "colonnes d'une bolvane.")
                             .arg(Connexion::nomPourMessage(Data1.database())));
-    QString message;
     const QDate aujourdhui = platform::aujourdhui();
-    if (Data1.recordCount() != 0) {
-        for (Data1.moveFirst(); !Data1.eof(); Data1.moveNext()) {
-            if (TestsKit::estPerime(Data1.column(ColBolvane::Peremption), aujourdhui)) {
-                message += LignePerime + QLatin1Char('\n');
-                break;
-            }
-        }
-    }
-    if (Data1.recordCount() != 0) {
-        for (Data1.moveFirst(); !Data1.eof(); Data1.moveNext()) {
-            if (TestsKit::estInsuffisant(Data1.column(ColBolvane::QuantiteGroupe),
-                                         Data1.column(ColBolvane::QuantiteAlerte))) {
-                message += LigneInsuffisant + QLatin1Char('\n');
-                break;
-            }
-        }
-    }
+    QString message;
+    if (trouver(Data1, [&] {
+            return TestsKit::estPerime(Data1.column(ColBolvane::Peremption), aujourdhui);
+        }))
+        message += LignePerime + QLatin1Char('\n');
+    if (trouver(Data1, [&] {
+            return TestsKit::estInsuffisant(Data1.column(ColBolvane::QuantiteGroupe),
+                                            Data1.column(ColBolvane::QuantiteAlerte));
+        }))
+        message += LigneInsuffisant + QLatin1Char('\n');
     return message;
 }
 

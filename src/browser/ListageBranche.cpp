@@ -29,38 +29,45 @@ QStringList nomsEnfants(const QTreeWidgetItem& mere) {
 }
 
 // For each kit row, the first name (in order) found anywhere in its Categorie. A name holds no
-// "*", so it can only occur inside one "*"-free piece of the text; pieces repeat from row to
-// row, so each is matched against the names once and the answer kept.
+// "*", so it can only occur inside one "*"-free piece of the text; texts and pieces repeat from
+// row to row, so each is matched against the names once and the answer kept.
 class PremierNom {
 public:
     explicit PremierNom(const QStringList& noms) : noms_(noms), videEn_(noms.indexOf(QString())) {}
 
     // The position of the first name found, or -1.
     int dans(const QString& categorie) {
+        auto connu = parCategorie_.constFind(categorie);
+        if (connu != parCategorie_.constEnd())
+            return *connu;
         int premier = categorie.isEmpty() || videEn_ < 0 ? aucun : videEn_;
         for (const QString& morceau : categorie.split(etoile, Qt::SkipEmptyParts))
             premier = std::min(premier, pourMorceau(morceau));
-        return premier == aucun ? -1 : premier;
+        if (premier == aucun)
+            premier = -1;
+        parCategorie_.insert(categorie, premier);
+        return premier;
     }
 
 private:
     static constexpr int aucun = std::numeric_limits<int>::max();
 
     int pourMorceau(const QString& morceau) {
-        auto connu = memo_.constFind(morceau);
-        if (connu != memo_.constEnd())
+        auto connu = parMorceau_.constFind(morceau);
+        if (connu != parMorceau_.constEnd())
             return *connu;
         int trouve = aucun;
         for (int i = 0; i < noms_.size() && trouve == aucun; ++i)
             if (!noms_.at(i).isEmpty() && morceau.contains(noms_.at(i)))
                 trouve = i;
-        memo_.insert(morceau, trouve);
+        parMorceau_.insert(morceau, trouve);
         return trouve;
     }
 
     const QStringList& noms_;
     const int videEn_;
-    QHash<QString, int> memo_;
+    QHash<QString, int> parCategorie_;
+    QHash<QString, int> parMorceau_;
 };
 
 void ouvrir(DataSource& Data, const RecordSource& source) {
@@ -83,23 +90,29 @@ void listerMere(const QTreeWidgetItem& noeud, DataSource& Data, QList<QTreeWidge
         return;
     ouvrir(Data, RecordSource::tableEntiere(QStringLiteral("Bolvane")));
     PremierNom premierNom(noms);
-    QList<QList<LigneListe::Valeurs>> groupes(noms.size());
-    for (Data.moveFirst(); !Data.eof(); Data.moveNext()) {
-        const int nom = premierNom.dans(Data.column(ColBolvane::Categorie).toString());
-        if (nom >= 0)
-            groupes[nom] << LigneListe::lire(Data);
+    QList<QList<QTreeWidgetItem*>> groupes(noms.size());
+    try {
+        for (Data.moveFirst(); !Data.eof(); Data.moveNext()) {
+            const int nom = premierNom.dans(Data.column(ColBolvane::Categorie).toString());
+            if (nom >= 0)
+                groupes[nom] << LigneListe::creer(LigneListe::lire(Data), contexte);
+        }
+    } catch (...) {
+        for (const auto& groupe : groupes)
+            qDeleteAll(groupe);
+        throw;
     }
     for (const auto& groupe : groupes)
-        for (const LigneListe::Valeurs& valeurs : groupe)
-            lignes << LigneListe::creer(valeurs, contexte);
+        lignes += groupe;
 }
 
 void listerSousBranche(const QTreeWidgetItem& noeud, DataSource& Data,
                        QList<QTreeWidgetItem*>& lignes, const LigneListe::Contexte& contexte) {
-    const QString nom = noeud.text(0);
+    // The branch's "*name*" token, made once for the whole scan.
+    const QString jeton = ListeEtoiles::ajoute(ListeEtoiles::vide, noeud.text(0));
     ouvrir(Data, RecordSource::tableEntiere(QStringLiteral("Bolvane")));
     for (Data.moveFirst(); !Data.eof(); Data.moveNext())
-        if (ListeEtoiles::contient(Data.column(ColBolvane::Categorie).toString(), nom))
+        if (Data.column(ColBolvane::Categorie).toString().contains(jeton))
             lignes << LigneListe::creer(LigneListe::lire(Data), contexte);
 }
 

@@ -1,6 +1,5 @@
 #include "common/Francais.h"
 
-#include <QRegularExpression>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -52,15 +51,50 @@ std::optional<float> lireNombre(const QString& texte) {
     return static_cast<float>(v);
 }
 
+namespace {
+
+// The blanks a date may have around it: space, tab, line feed, vertical tab, form feed, return.
+bool blanc(QChar c) {
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+// The number written with `min` to `max` ASCII digits that the text holds whole; -1 otherwise.
+int nombre(QStringView texte, int min, int max) {
+    if (texte.size() < min || texte.size() > max)
+        return -1;
+    int n = 0;
+    for (QChar c : texte) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+} // namespace
+
 std::optional<QDate> lireDate(const QString& texte) {
-    static const QRegularExpression jourMoisAn(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    static const QRegularExpression moisAn(QStringLiteral("^\\s*(\\d{1,2})/(\\d{4})\\s*$"));
+    // Read by hand: the list tests every row's date, a pattern match each time is too slow.
+    QStringView t(texte);
+    while (!t.isEmpty() && blanc(t.front()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && blanc(t.back()))
+        t.chop(1);
+    const qsizetype barre1 = t.indexOf(QLatin1Char('/'));
+    const qsizetype barre2 = barre1 < 0 ? -1 : t.indexOf(QLatin1Char('/'), barre1 + 1);
     QDate date;
-    if (const auto m = jourMoisAn.match(texte); m.hasMatch())
-        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    else if (const auto m2 = moisAn.match(texte); m2.hasMatch())
-        date = QDate(m2.captured(2).toInt(), m2.captured(1).toInt(), 1);
+    if (barre2 >= 0) {
+        const int jour = nombre(t.first(barre1), 1, 2);
+        const int mois = nombre(t.sliced(barre1 + 1, barre2 - barre1 - 1), 1, 2);
+        const int an = nombre(t.sliced(barre2 + 1), 4, 4);
+        if (jour >= 0 && mois >= 0 && an >= 0)
+            date = QDate(an, mois, jour);
+    } else if (barre1 >= 0) {
+        const int mois = nombre(t.first(barre1), 1, 2);
+        const int an = nombre(t.sliced(barre1 + 1), 4, 4);
+        if (mois >= 0 && an >= 0)
+            date = QDate(an, mois, 1);
+    }
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -6,15 +6,44 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 namespace {
+
+// A page doubles from one row up to this size: a scan that stops at its n-th row has read fewer
+// than 2n rows, and a long scan runs few statements.
+constexpr int pageMaximale = 512;
+constexpr qint64 avantTout = std::numeric_limits<qint64>::min();
 
 QString identifiant(const QString& nom) {
     return QLatin1Char('"') + QString(nom).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
            QLatin1Char('"');
 }
 
+// "FROM table WHERE (condition)" of a record source, followed by `suite` as a further condition.
+QString depuis(const RecordSource& source, const QString& suite) {
+    QString sql = QStringLiteral(" FROM ") + identifiant(source.table);
+    QStringList conditions;
+    if (!source.condition.isEmpty())
+        conditions << QLatin1Char('(') + source.condition + QLatin1Char(')');
+    if (!suite.isEmpty())
+        conditions << suite;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+// Binds the record source's values; returns the position of the next placeholder.
+int lier(QSqlQuery& q, const RecordSource& source) {
+    int i = 0;
+    for (const QVariant& v : source.valeurs)
+        q.bindValue(i++, v);
+    return i;
+}
+
 } // namespace
+
+DataSource::DataSource() = default;
 
 DataSource::~DataSource() {
     close();
@@ -46,76 +75,141 @@ void DataSource::echec(const QString& quoi, const QString& detail) const {
                         .arg(Connexion::nomPourMessage(fichier_), quoi, detail));
 }
 
-void DataSource::refresh() {
-    mode_ = Mode::Lecture;
-    lignes_.clear();
-    colonnes_.clear();
+void DataSource::ligneDisparue(const QString& quoi) const {
+    throw DataError(QStringLiteral("%1 : la fiche n'existe plus dans la base de données %2 ; une "
+                                   "autre copie du programme l'a sans doute supprimée.")
+                        .arg(quoi, Connexion::nomPourMessage(fichier_)));
+}
+
+void DataSource::executer(QSqlQuery& requete, const QString& quoi) const {
+    if (!requete.exec())
+        echec(quoi, requete.lastError().text());
+}
+
+void DataSource::viderPage() {
+    rowids_.resize(0);
+    valeurs_.resize(0);
+    supprimees_.resize(0);
     position_ = 0;
-    QSqlQuery q(Connexion::base(connexion()));
-    q.setForwardOnly(true);
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + identifiant(source_.table);
-    if (!source_.condition.isEmpty())
-        sql += QStringLiteral(" WHERE ") + source_.condition;
-    sql += QStringLiteral(" ORDER BY rowid");
-    if (!q.prepare(sql) || ([&] {
-            for (const QVariant& v : source_.valeurs)
-                q.addBindValue(v);
-            return !q.exec();
-        }())) {
-        const QString detail = q.lastError().text();
-        QSqlQuery existe(Connexion::base(connexion_));
-        existe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
-        existe.addBindValue(source_.table);
-        if (existe.exec() && !existe.next())
-            throw DataError(QStringLiteral("Le fichier %1 n'est pas une base de données de la "
-                                           "bolvane : la table « %2 » est absente.")
-                                .arg(Connexion::nomPourMessage(fichier_), source_.table));
-        echec(QStringLiteral("lecture de la table « %1 »").arg(source_.table), detail);
-    }
-    const QSqlRecord rec = q.record();
-    for (int i = 1; i < rec.count(); ++i)
-        colonnes_ << rec.fieldName(i);
-    while (q.next()) {
-        Ligne l;
-        l.rowid = q.value(0).toLongLong();
-        for (int i = 1; i < rec.count(); ++i)
-            l.valeurs << q.value(i);
-        if (!source_.filtre || source_.filtre(l.valeurs))
-            lignes_.append(std::move(l));
+}
+
+void DataSource::preparerLecture() {
+    lecture_ = std::make_unique<QSqlQuery>(Connexion::base(connexion()));
+    lecture_->setForwardOnly(true);
+    if (lecture_->prepare(QStringLiteral("SELECT rowid, *") +
+                          depuis(source_, QStringLiteral("rowid > ?")) +
+                          QStringLiteral(" ORDER BY rowid LIMIT ?")))
+        return;
+    const QString detail = lecture_->lastError().text();
+    lecture_.reset();
+    QSqlQuery existe(Connexion::base(connexion_));
+    existe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
+    existe.addBindValue(source_.table);
+    if (existe.exec() && !existe.next())
+        throw DataError(QStringLiteral("Le fichier %1 n'est pas une base de données de la "
+                                       "bolvane : la table « %2 » est absente.")
+                            .arg(Connexion::nomPourMessage(fichier_), source_.table));
+    echec(QStringLiteral("lecture de la table « %1 »").arg(source_.table), detail);
+}
+
+// Reads into the page the rows that follow the key `apres`, skipping those the record source's
+// filter refuses; an empty page is the end of the record set.
+void DataSource::lireApres(qint64 apres) {
+    viderPage();
+    QSqlQuery& q = *lecture_;
+    QVariantList ligne;
+    for (bool fin = false; rowids_.isEmpty() && !fin;) {
+        const int suivant = lier(q, source_);
+        q.bindValue(suivant, apres);
+        q.bindValue(suivant + 1, taillePage_);
+        executer(q, QStringLiteral("lecture de la table « %1 »").arg(source_.table));
+        if (colonnes_.isEmpty()) {
+            const QSqlRecord rec = q.record();
+            for (int i = 1; i < rec.count(); ++i)
+                colonnes_ << rec.fieldName(i);
+        }
+        const int n = colonnes_.size();
+        ligne.resize(n);
+        int lues = 0;
+        while (q.next()) {
+            ++lues;
+            apres = q.value(0).toLongLong();
+            for (int i = 0; i < n; ++i)
+                ligne[i] = q.value(i + 1);
+            if (source_.filtre && !source_.filtre(ligne))
+                continue;
+            rowids_.append(apres);
+            valeurs_.append(ligne.cbegin(), ligne.cend());
+            supprimees_.append(false);
+        }
+        // Done with the statement until the next page: no lock is kept on the file.
+        q.finish();
+        fin = lues < taillePage_;
+        taillePage_ = std::min(taillePage_ * 2, pageMaximale);
     }
 }
 
+void DataSource::refresh() {
+    mode_ = Mode::Lecture;
+    colonnes_.clear();
+    viderPage();
+    preparerLecture();
+    taillePage_ = 1;
+    lireApres(avantTout);
+}
+
 int DataSource::recordCount() const {
+    if (!lecture_)
+        return 0;
+    QSqlQuery q(Connexion::base(connexion_));
+    q.setForwardOnly(true);
+    const QString quoi = QStringLiteral("lecture de la table « %1 »").arg(source_.table);
+    if (!q.prepare(
+            (source_.filtre ? QStringLiteral("SELECT *") : QStringLiteral("SELECT count(*)")) +
+            depuis(source_, QString())))
+        echec(quoi, q.lastError().text());
+    lier(q, source_);
+    executer(q, quoi);
+    if (!source_.filtre)
+        return q.next() ? q.value(0).toInt() : 0;
     int n = 0;
-    for (const Ligne& l : lignes_)
-        n += l.supprimee ? 0 : 1;
+    QVariantList ligne(q.record().count());
+    while (q.next()) {
+        for (int i = 0; i < ligne.size(); ++i)
+            ligne[i] = q.value(i);
+        n += source_.filtre(ligne) ? 1 : 0;
+    }
     return n;
 }
 
 void DataSource::sauterSupprimees() {
-    while (position_ < lignes_.size() && lignes_.at(position_).supprimee)
+    while (position_ < rowids_.size() && supprimees_.at(position_))
         ++position_;
+    if (position_ == rowids_.size() && !rowids_.isEmpty())
+        lireApres(rowids_.last());
 }
 
 void DataSource::moveFirst() {
     mode_ = Mode::Lecture;
-    position_ = 0;
-    sauterSupprimees();
+    if (!lecture_)
+        return;
+    taillePage_ = 1;
+    lireApres(avantTout);
 }
 
 void DataSource::moveNext() {
     mode_ = Mode::Lecture;
-    if (position_ < lignes_.size())
+    if (position_ < rowids_.size())
         ++position_;
     sauterSupprimees();
 }
 
 bool DataSource::eof() const {
-    return position_ >= lignes_.size();
+    return position_ >= rowids_.size();
 }
 
 void DataSource::exigerLigneCourante() const {
-    if (eof() || lignes_.at(position_).supprimee)
+    if (eof() || supprimees_.at(position_))
         throw DataError(QStringLiteral("Aucun enregistrement courant dans la base de données %1.")
                             .arg(Connexion::nomPourMessage(fichier_)));
 }
@@ -124,8 +218,8 @@ QVariant DataSource::column(int i) const {
     if (mode_ != Mode::Lecture)
         return i >= 0 && i < tampon_.size() ? tampon_.at(i) : QVariant();
     exigerLigneCourante();
-    const QVariantList& v = lignes_.at(position_).valeurs;
-    return i >= 0 && i < v.size() ? v.at(i) : QVariant();
+    const int n = colonnes_.size();
+    return i >= 0 && i < n ? valeurs_.at(position_ * n + i) : QVariant();
 }
 
 qint64 DataSource::prochaineCle() {
@@ -160,8 +254,9 @@ void DataSource::addNew() {
 
 void DataSource::edit() {
     exigerLigneCourante();
-    tampon_ = lignes_.at(position_).valeurs;
-    modifiees_ = QVector<bool>(colonnes_.size(), false);
+    const int n = colonnes_.size();
+    tampon_ = valeurs_.mid(position_ * n, n);
+    modifiees_ = QVector<bool>(n, false);
     mode_ = Mode::Modification;
 }
 
@@ -177,9 +272,9 @@ void DataSource::setColumn(int i, const QVariant& valeur) {
 }
 
 void DataSource::update() {
+    const QString quoi = QStringLiteral("enregistrement dans « %1 »").arg(source_.table);
     if (mode_ == Mode::Lecture)
-        echec(QStringLiteral("enregistrement dans « %1 »").arg(source_.table),
-              QStringLiteral("no add or edit in progress"));
+        echec(quoi, QStringLiteral("no add or edit in progress"));
     QStringList noms;
     QVariantList valeurs;
     for (int i = 0; i < colonnes_.size(); ++i)
@@ -202,18 +297,18 @@ void DataSource::update() {
         }
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(identifiant(source_.table), noms.join(QStringLiteral(" = ?, ")));
-        valeurs << lignes_.at(position_).rowid;
+        valeurs << rowids_.at(position_);
     }
     q.prepare(sql);
     for (const QVariant& v : valeurs)
         q.addBindValue(v);
-    if (!q.exec())
-        echec(QStringLiteral("enregistrement dans « %1 »").arg(source_.table),
-              q.lastError().text());
-    if (mode_ == Mode::Ajout)
-        lignes_.append({q.lastInsertId().toLongLong(), tampon_, false});
-    else
-        lignes_[position_].valeurs = tampon_;
+    executer(q, quoi);
+    if (mode_ == Mode::Modification) {
+        if (q.numRowsAffected() == 0)
+            ligneDisparue(QStringLiteral("La modification n'a pas été enregistrée"));
+        const int n = colonnes_.size();
+        std::copy(tampon_.cbegin(), tampon_.cend(), valeurs_.begin() + position_ * n);
+    }
     mode_ = Mode::Lecture;
 }
 
@@ -226,23 +321,23 @@ void DataSource::remove() {
     exigerLigneCourante();
     QSqlQuery q(Connexion::base(connexion()));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(identifiant(source_.table)));
-    q.addBindValue(lignes_.at(position_).rowid);
-    if (!q.exec())
-        echec(QStringLiteral("suppression dans « %1 »").arg(source_.table), q.lastError().text());
-    lignes_[position_].supprimee = true;
+    q.addBindValue(rowids_.at(position_));
+    executer(q, QStringLiteral("suppression dans « %1 »").arg(source_.table));
+    if (q.numRowsAffected() == 0)
+        ligneDisparue(QStringLiteral("La suppression n'a pas été faite"));
+    supprimees_[position_] = true;
 }
 
 void DataSource::close() {
-    lignes_.clear();
+    lecture_.reset();
+    viderPage();
     colonnes_.clear();
-    position_ = 0;
     mode_ = Mode::Lecture;
     if (!connexion_.isEmpty()) {
         Connexion::liberer(connexion_);
         connexion_.clear();
     }
 }
-
 Transaction::Transaction(DataSource& source) : connexion_(source.connexion()) {
     if (Connexion::profondeurTransaction(connexion_)++ == 0 &&
         !Connexion::base(connexion_).transaction()) {

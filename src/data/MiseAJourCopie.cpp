@@ -3,8 +3,12 @@
 #include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
 #include "data/Connexion.h"
+#include "data/DataError.h"
 #include "data/DataSource.h"
 #include "platform/Attente.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace MiseAJour {
 
@@ -16,8 +20,6 @@ void ouvrir(DataSource& ds, const QString& table) {
 }
 
 template <typename Action> void pourChaqueLigne(DataSource& source, Action action) {
-    if (source.recordCount() == 0)
-        return;
     for (source.moveFirst(); !source.eof(); source.moveNext())
         action();
 }
@@ -46,14 +48,47 @@ QVariant parent(const QVariant& ancien) {
                                      QStringLiteral("Matériel divers"));
 }
 
+// The rows of one target table, columns by ordinal, stored by one statement prepared once.
+class Insertion {
+public:
+    Insertion(DataSource& cible, const QString& table)
+        : fichier_(cible.database()), table_(table), ligne_(cible.columnCount()),
+          requete_(Connexion::base(cible.connexion())) {
+        const QString marques = QStringList(ligne_.size(), QStringLiteral("?")).join(',');
+        if (!requete_.prepare(
+                QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table_, marques)))
+            echec();
+    }
+    QVariant& operator[](int colonne) { return ligne_[colonne]; }
+    // Stores the row, then starts the next one with every column null.
+    void ajouter() {
+        for (int i = 0; i < ligne_.size(); ++i)
+            requete_.bindValue(i, std::exchange(ligne_[i], QVariant()));
+        if (!requete_.exec())
+            echec();
+    }
+
+private:
+    [[noreturn]] void echec() const {
+        throw DataError(
+            QStringLiteral("Erreur de la base de données %1 : enregistrement dans "
+                           "« %2 ».\n(%3)")
+                .arg(Connexion::nomPourMessage(fichier_), table_, requete_.lastError().text()));
+    }
+
+    QString fichier_;
+    QString table_;
+    QVariantList ligne_;
+    QSqlQuery requete_;
+};
+
 void copierFormes(DataSource& source, DataSource& cible) {
     ouvrir(source, QStringLiteral("Forme"));
     ouvrir(cible, QStringLiteral("Forme"));
+    Insertion ligne(cible, QStringLiteral("Forme"));
     pourChaqueLigne(source, [&] {
-        cible.addNew();
-        cible.setColumn(ColForme::FormePharmaceutique,
-                        source.column(ColForme::FormePharmaceutique));
-        cible.update();
+        ligne[ColForme::FormePharmaceutique] = source.column(ColForme::FormePharmaceutique);
+        ligne.ajouter();
     });
 }
 
@@ -63,29 +98,34 @@ void copierKit(DataSource& source, DataSource& cible) {
     using namespace ColBolvane;
     ouvrir(source, QStringLiteral("Bolvane"));
     ouvrir(cible, QStringLiteral("Bolvane"));
+    // The first new key; no one else writes the new file, so the rows take the keys after it.
+    cible.addNew();
+    qint64 cle = cible.column(Index).toLongLong();
+    cible.cancelUpdate();
+    Insertion ligne(cible, QStringLiteral("Bolvane"));
     pourChaqueLigne(source, [&] {
-        cible.addNew();
+        ligne[Index] = cle;
         for (int c : {Medicament, FormePharma, Quantite, Peremption, QuantiteAlerte})
-            cible.setColumn(c, source.column(c));
-        cible.setColumn(Categorie, categorie(source.column(Categorie)));
+            ligne[c] = source.column(c);
+        ligne[Categorie] = categorie(source.column(Categorie));
         const QVariant total = source.column(QuantiteGroupe);
-        cible.setColumn(QuantiteGroupe, total.isNull() ? cible.column(Quantite) : total);
-        cible.setColumn(Groupe,
-                        ListeEtoiles::ajoute(ListeEtoiles::vide, cible.column(Index).toString()));
+        ligne[QuantiteGroupe] = total.isNull() ? ligne[Quantite] : total;
+        ligne[Groupe] = ListeEtoiles::ajoute(ListeEtoiles::vide, QString::number(cle));
         const QVariant prix = source.column(Prix);
-        cible.setColumn(Prix, prix.isNull() ? QVariant(QStringLiteral("")) : prix);
-        cible.update();
+        ligne[Prix] = prix.isNull() ? QVariant(QStringLiteral("")) : prix;
+        ligne.ajouter();
+        ++cle;
     });
 }
 
 void copierArbre(DataSource& source, DataSource& cible) {
     ouvrir(source, QStringLiteral("Arbre"));
     ouvrir(cible, QStringLiteral("Arbre"));
+    Insertion ligne(cible, QStringLiteral("Arbre"));
     pourChaqueLigne(source, [&] {
-        cible.addNew();
-        cible.setColumn(ColArbre::Parent, parent(source.column(ColArbre::Parent)));
-        cible.setColumn(ColArbre::Enfant, source.column(ColArbre::Enfant));
-        cible.update();
+        ligne[ColArbre::Parent] = parent(source.column(ColArbre::Parent));
+        ligne[ColArbre::Enfant] = source.column(ColArbre::Enfant);
+        ligne.ajouter();
     });
 }
 

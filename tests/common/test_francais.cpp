@@ -15,7 +15,9 @@ TEST(Francais, NombresEnTexteAvecVirguleSansZerosInutiles) {
                                                   {16777216, "16777216"},
                                                   {0.3f, "0,3"},
                                                   {1234.125, "1234,125"},
-                                                  {-0.0, "0"}};
+                                                  {-0.0, "0"},
+                                                  {0, "0"},
+                                                  {9999999, "9999999"}};
     for (const auto& [valeur, attendu] : cas)
         EXPECT_EQ(Francais::texteNombre(valeur), QString::fromUtf8(attendu)) << valeur;
 }
@@ -43,7 +45,12 @@ TEST(Francais, DatesJourMoisAnEtMoisAn) {
     EXPECT_EQ(*Francais::lireDate(QStringLiteral("01/05/2019")), QDate(2019, 5, 1));
     EXPECT_EQ(*Francais::lireDate(QStringLiteral("05/2019")), QDate(2019, 5, 1));
     EXPECT_EQ(*Francais::lireDate(QStringLiteral("12/2030")), QDate(2030, 12, 1));
-    for (const char* faux : {"", "00/2020", "13/2020", "5/20", "31/02/2020", "mai 2020", "2020"})
+    EXPECT_EQ(*Francais::lireDate(QStringLiteral(" \t1/5/2019\r\n")), QDate(2019, 5, 1));
+    EXPECT_EQ(*Francais::lireDate(QStringLiteral("\v3/2019 ")), QDate(2019, 3, 1));
+    for (const char* faux :
+         {"", "00/2020", "13/2020", "5/20", "31/02/2020", "mai 2020", "2020", "001/05/2019",
+          "01/05/20190", "01//2019", "/05/2019", "01/05/2019/", "01/05/2019x", "+1/05/2019",
+          "01 /05/2019", "\u00a001/05/2019", "\uff10\uff11/05/2019", "1/2/3/2019"})
         EXPECT_FALSE(Francais::lireDate(QString::fromUtf8(faux))) << faux;
 }
 

@@ -172,3 +172,63 @@ TEST_F(DataSourceTest, LectureSeuleRefuseLesEcritures) {
     EXPECT_EQ(Kit::requete(base_, QStringLiteral("SELECT Medicament FROM Bolvane")),
               QVariantList({"A"}));
 }
+
+// Another running copy of the program deletes the row between the reading and the writing.
+TEST_F(DataSourceTest, FicheSupprimeeParUnAutreProgrammeSignaleeALaModificationEtALaSuppression) {
+    for (const bool suppression : {false, true}) {
+        const qint64 a = Kit::ajouter(base_, {.nom = QStringLiteral("A")});
+        Kit::ajouter(base_, {.nom = QStringLiteral("B")});
+        DataSource ds;
+        ds.setDatabase(base_);
+        ds.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
+        ds.refresh();
+        Kit::requete(base_, QStringLiteral("DELETE FROM Bolvane WHERE \"Index\" = %1").arg(a));
+        try {
+            if (suppression) {
+                ds.remove();
+            } else {
+                ds.edit();
+                ds.setColumn(ColBolvane::Medicament, QStringLiteral("A modifié"));
+                ds.update();
+            }
+            ADD_FAILURE() << "no error, deletion " << suppression;
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("n'existe plus"))) << e.what();
+        }
+        EXPECT_EQ(Kit::requete(base_, QStringLiteral("SELECT Medicament FROM Bolvane")),
+                  QVariantList({"B"}));
+        Kit::requete(base_, QStringLiteral("DELETE FROM Bolvane"));
+    }
+}
+
+// A scan that stops early has read few rows, and an idle record set lets another program write:
+// the rest of the scan sees the file as that program left it.
+TEST_F(DataSourceTest, ParcoursInterrompuNeLitPasLaSuiteNiNeBloqueLeFichier) {
+    Kit::requete(base_, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                       "FROM n WHERE i < 1000) INSERT INTO Bolvane (Medicament) "
+                                       "SELECT 'M' || i FROM n"));
+    int lues = 0;
+    RecordSource source = RecordSource::tableEntiere(QStringLiteral("Bolvane"));
+    source.filtre = [&lues](const QVariantList&) { return ++lues > 0; };
+    DataSource ds;
+    ds.setDatabase(base_);
+    ds.setRecordSource(source);
+    ds.refresh();
+    for (const char* attendu : {"M1", "M2", "M3"}) {
+        ASSERT_FALSE(ds.eof());
+        EXPECT_EQ(ds.column(ColBolvane::Medicament).toString(), QString::fromLatin1(attendu));
+        ds.moveNext();
+    }
+    EXPECT_LT(lues, 2 * 4);
+
+    Kit::requete(base_, QStringLiteral("DELETE FROM Bolvane WHERE Medicament IN ('M500', 'M600')"));
+    QStringList suite;
+    for (; !ds.eof(); ds.moveNext())
+        suite << ds.column(ColBolvane::Medicament).toString();
+    ASSERT_EQ(suite.size(), 1000 - 3 - 2);
+    EXPECT_EQ(suite.first(), QStringLiteral("M4"));
+    EXPECT_FALSE(suite.contains(QStringLiteral("M500")));
+    EXPECT_TRUE(suite.contains(QStringLiteral("M501")));
+    EXPECT_EQ(suite.last(), QStringLiteral("M1000"));
+    EXPECT_EQ(ds.recordCount(), 998);
+}
