@@ -1,5 +1,6 @@
 #include "reports/PageContenu.h"
 
+#include "platform/AppInfo.h"
 #include "reports/Plume.h"
 
 #include <QTreeWidget>
@@ -11,7 +12,6 @@ namespace {
 const QString arial = QStringLiteral("Arial");
 const QString courier = QStringLiteral("Courier New");
 const QString titre = QStringLiteral("CONTENU DE LA BOLVANE D'URGENCE");
-const QString proprietaire = QStringLiteral("Bolvane d'urgence, © Quevral, 2004-2024");
 // Every line starts this far inside the printable area, in twips; the footer stands this far
 // above its bottom.
 const double marge = 400;
@@ -77,7 +77,7 @@ bool dessiner(QPainter& painter, QPrinter& imprimante, const QList<Ligne>& ligne
                  moment.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  à  ") +
                  moment.time().toString(QStringLiteral("HH:mm:ss")));
     plume.finLigne();
-    plume.ecrire(proprietaire);
+    plume.ecrire(QStringLiteral("Bolvane d'urgence, ") + platform::app().droits);
     plume.finLigne();
     return plume.ok();
 }

@@ -1,8 +1,8 @@
 #include "reports/ReglageRenouveler.h"
 
+#include "common/FichierReglage.h"
 #include "platform/AppInfo.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace ReglageRenouveler {
@@ -16,11 +16,12 @@ QString chemin() {
 } // namespace
 
 int lireMois() {
-    QFile f(chemin());
-    if (!f.open(QIODevice::ReadOnly))
+    // Bounded like the other settings files: a runaway file must not stall the window.
+    const auto debut = FichierReglage::lire(chemin());
+    if (!debut || !debut->entier)
         return moisParDefaut;
     bool ok = false;
-    const int mois = f.readAll().trimmed().toInt(&ok);
+    const int mois = debut->texte.trimmed().toInt(&ok);
     return ok && mois >= moisMin && mois <= moisMax ? mois : moisParDefaut;
 }
 
