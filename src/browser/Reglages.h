@@ -10,6 +10,9 @@ namespace Reglages {
 // file is missing; when it exists, the fields are read in order and reading stops at the first
 // field that cannot be read, the others keeping their values.
 void lireArbreCfg();
+// Writes Arbre.cfg whole with the four current settings ("3,0,1,0" and CR LF); false when it
+// cannot be written.
+bool ecrireArbreCfg();
 
 struct Position {
     float gauche;
