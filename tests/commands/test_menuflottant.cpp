@@ -1,5 +1,6 @@
 #include "FixtureArbre.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -79,6 +80,24 @@ TEST_F(MenuFlottantTest, LeBoutonGaucheRetientLeNoeudSansOuvrirDeMenu) {
     QTest::mouseClick(frm.TV->viewport(), Qt::LeftButton, {}, frm.TV->visualItemRect(n).center());
     EXPECT_EQ(Bolvane::NoeudSel, frm.position(n));
     EXPECT_EQ(frm.frmOption().LblBM->text(), QString());
+}
+
+TEST_F(MenuFlottantTest, LaToucheMenuOuvreLeMenuDuNoeudSelectionne) {
+    FrmBolvane& frm = ouvrir();
+    QTreeWidgetItem* n = noeud(QStringLiteral("Cardiologie"));
+    frm.TV->setCurrentItem(n);
+    frm.TV->setFocus();
+    QStringList lues;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        lues = entreesAccessibles(*menu);
+        menu->close();
+    });
+    QContextMenuEvent clavier(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(frm.TV, &clavier);
+    EXPECT_EQ(lues, menuSousBranche(QStringLiteral("Cardiologie")));
+    EXPECT_EQ(Bolvane::NoeudSel, frm.position(n));
 }
 
 TEST_F(MenuFlottantTest, LExplicationDuMenuOptionsNeChangeRien) {
