@@ -51,7 +51,8 @@ void creer(FrmBolvane& frm) {
                              [](FrmBolvane&) { mnuModifier_Click(); });
 
     // Printing comes here, then the commands of the menu bar itself.
-    frm.mnuAlerte = barre->addAction(CommandeAlerte::caption(false));
+    // Its caption is set at load from the registration, without the accelerator.
+    frm.mnuAlerte = barre->addAction(QStringLiteral("Activer alerte au &démarrage de la session"));
     QObject::connect(frm.mnuAlerte, &QAction::triggered, &frm,
                      [&frm] { CommandeAlerte::mnuAlerte_Click(frm.mnuAlerte); });
     // Help and about come here, before quitting.
