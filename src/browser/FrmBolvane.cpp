@@ -1,79 +1,42 @@
 #include "browser/FrmBolvane.h"
 
 #include "alert/Registre.h"
+#include "browser/CodeTouche.h"
 #include "browser/ConstruireArbre.h"
 #include "browser/EvaluationAlerte.h"
 #include "browser/ListageBranche.h"
+#include "browser/MenusBolvane.h"
 #include "browser/Module1.h"
 #include "browser/PanneauDegrade.h"
+#include "browser/PositionFenetre.h"
+#include "browser/Protege.h"
 #include "browser/Reglages.h"
+#include "commands/CommandeAlerte.h"
 #include "commands/Commandes.h"
+#include "commands/FrmOption.h"
+#include "commands/MenuFlottant.h"
 #include "common/Bolvane.h"
-#include "data/DataError.h"
 #include "platform/AppInfo.h"
-#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
-const QString captionActiver = QStringLiteral("Activer alerte au démarrage de la session");
-const QString captionDesactiver = QStringLiteral("Désactiver alerte au démarrage de la session");
-
 const QColor rouge(255, 0, 0);
-
-// Pos.ini keeps twips, 1440 to the inch.
-float enTwips(int pixels, double dpi) {
-    return static_cast<float>(pixels * 1440.0 / dpi);
-}
-
-// Runs a handler, showing a failed database operation instead of letting it escape.
-template <typename F> void protege(F&& action) {
-    try {
-        action();
-    } catch (const DataError& erreur) {
-        signaler(erreur);
-    }
-}
-
-// The Windows key codes the list's handlers test; 0 for any other key.
-int codeTouche(int touche) {
-    switch (touche) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return (touche >= Qt::Key_0 && touche <= Qt::Key_9) ||
-                       (touche >= Qt::Key_A && touche <= Qt::Key_Z)
-                   ? touche
-                   : 0;
-    }
-}
 
 struct Colonne {
     const char* entete;
@@ -108,9 +71,11 @@ FrmBolvane::FrmBolvane(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral(
         "   Quevral vous aide à optimiser le contenu de votre bolvane d'urgence ..."));
     creerControles();
-    creerMenus();
+    MenusBolvane::creer(*this);
     Load();
 }
+
+FrmBolvane::~FrmBolvane() = default;
 
 void FrmBolvane::creerControles() {
     HLBPanel1 = new PanneauDegrade(this);
@@ -199,16 +164,12 @@ void FrmBolvane::creerControles() {
     resize(QSize(TV->sizeHint().width() + pixels(largeurListe), 560).expandedTo(minimumSizeHint()));
 }
 
-void FrmBolvane::creerMenus() {
-    mnuAlerte = menuBar()->addAction(QStringLiteral("Activer alerte au &démarrage de la session"));
-    connect(mnuAlerte, &QAction::triggered, this, &FrmBolvane::mnuAlerte_Click);
-    mnuQuitter = menuBar()->addAction(QStringLiteral("&Quitter"));
-    connect(mnuQuitter, &QAction::triggered, this, &QWidget::close);
-}
-
 void FrmBolvane::Load() {
     Reglages::lireArbreCfg();
-    placer();
+    MenusBolvane::cocherOptions(*this);
+    centree_ = !PositionFenetre::restaurer(*this, PosGauche, PosHaut);
+    if (centree_)
+        PositionFenetre::centrer(*this);
     bool baseOuverte = true;
     try {
         Data.setDatabase(Bolvane::cheminBase());
@@ -221,39 +182,12 @@ void FrmBolvane::Load() {
     }
     platform::app().fichierAide = platform::app().chemin(QStringLiteral("Bolvane.hlp"));
     Bolvane::NoeudSel = 1;
-    mnuAlerte->setText(AlerteDemarrageActive() ? captionDesactiver : captionActiver);
+    mnuAlerte->setText(CommandeAlerte::caption(AlerteDemarrageActive()));
     const platform::AppInfo& app = platform::app();
     LblVersion->setText(
         QStringLiteral("[Version %1.%2.%3]").arg(app.majeur).arg(app.mineur).arg(app.revision));
     if (baseOuverte)
         Alerte();
-}
-
-void FrmBolvane::placer() {
-    const QScreen* ecran = screen();
-    const double dpiX = ecran->logicalDotsPerInchX();
-    const double dpiY = ecran->logicalDotsPerInchY();
-    const auto enPixels = [](float twips, double dpi) { return twips * dpi / 1440.0; };
-    std::optional<Reglages::Position> lue;
-    if (Bolvane::MemoPosition == 1 &&
-        QFile::exists(platform::app().cheminReglage(QStringLiteral("Pos.ini"))))
-        lue = Reglages::lirePosIni();
-    // A position no window can take reads like an unreadable file.
-    if (lue && std::abs(enPixels(lue->gauche, dpiX)) < QWIDGETSIZE_MAX &&
-        std::abs(enPixels(lue->haut, dpiY)) < QWIDGETSIZE_MAX) {
-        PosGauche = lue->gauche;
-        PosHaut = lue->haut;
-        move(qRound(enPixels(PosGauche, dpiX)), qRound(enPixels(PosHaut, dpiY)));
-        return;
-    }
-    centrer();
-    centree_ = true;
-}
-
-void FrmBolvane::centrer() {
-    const QRect surface = screen()->geometry();
-    move(surface.x() + surface.width() / 2 - frameGeometry().width() / 2,
-         surface.y() + surface.height() / 2 - frameGeometry().height() / 2);
 }
 
 void FrmBolvane::Activate() {
@@ -262,12 +196,7 @@ void FrmBolvane::Activate() {
         Data.refresh();
     });
     TV->setFocus();
-    QTreeWidgetItem* node = noeud(Bolvane::NoeudSel);
-    if (node) {
-        TV->setCurrentItem(node);
-        TV->scrollToItem(node);
-    }
-    TV_NodeClick(node);
+    relister();
     for (int i = 0; i < int(Bth.size()); ++i) {
         Module1::CreerInfobulle(this, true);
         Module1::AjouterInfobulle(Bth[i], QString::fromUtf8(boutons[i].infobulle),
@@ -288,22 +217,13 @@ void FrmBolvane::showEvent(QShowEvent* evenement) {
         dejaMontree_ = true;
         // The frame's size is known only now.
         if (centree_)
-            centrer();
+            PositionFenetre::centrer(*this);
         Activate();
     }
 }
 
 void FrmBolvane::closeEvent(QCloseEvent* evenement) {
-    if (Bolvane::MemoPosition == 1) {
-        PosGauche = enTwips(x(), screen()->logicalDotsPerInchX());
-        PosHaut = enTwips(y(), screen()->logicalDotsPerInchY());
-        if (!Reglages::ecrirePosIni({PosGauche, PosHaut}))
-            platform::dialogs().message(
-                platform::Icone::Exclamation,
-                QStringLiteral("La position de la fenêtre n'a pas pu être enregistrée dans "
-                               "le fichier « %1 ».")
-                    .arg(platform::app().cheminReglage(QStringLiteral("Pos.ini"))));
-    }
+    PositionFenetre::memoriser(*this, PosGauche, PosHaut);
     Module1::DetruireInfobulles();
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (fenetre != this)
@@ -318,8 +238,31 @@ QTreeWidgetItem* FrmBolvane::noeud(int position) const {
     return nullptr;
 }
 
-int FrmBolvane::position(QTreeWidgetItem* noeud) const {
+int FrmBolvane::position(const QTreeWidgetItem* noeud) const {
     return noeud ? noeud->data(0, Noeud::Position).toInt() : 0;
+}
+
+FrmOption& FrmBolvane::frmOption() {
+    if (!FrmOption_)
+        FrmOption_ = std::make_unique<FrmOption>(*this);
+    return *FrmOption_;
+}
+
+void FrmBolvane::dechargerFrmOption() {
+    FrmOption_.reset();
+}
+
+void FrmBolvane::reconstruireArbre() {
+    protege([this] { ConstruireArbre(TV, Data2); });
+}
+
+void FrmBolvane::relister() {
+    QTreeWidgetItem* node = noeud(Bolvane::NoeudSel);
+    if (node) {
+        TV->setCurrentItem(node);
+        TV->scrollToItem(node);
+    }
+    TV_NodeClick(node);
 }
 
 void FrmBolvane::TV_NodeClick(QTreeWidgetItem* node) {
@@ -359,23 +302,15 @@ void FrmBolvane::Timer_Timer() {
     LblAlerte->setPalette(palette);
 }
 
-void FrmBolvane::mnuAlerte_Click() {
-    if (mnuAlerte->text() != captionActiver) {
-        mnuAlerte->setText(captionActiver);
-        DesactiverAlerteDemarrage();
-    } else {
-        mnuAlerte->setText(captionDesactiver);
-        ActiverAlerteDemarrage();
-    }
-}
-
 bool FrmBolvane::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     const bool souris = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                         type == QEvent::MouseButtonDblClick;
     const bool touche = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     if (objet == TV->viewport() && souris)
-        return boutonArbreIgnore(*static_cast<QMouseEvent*>(evenement));
+        return sourisArbre(*static_cast<QMouseEvent*>(evenement));
+    if ((objet == TV || objet == TV->viewport()) && type == QEvent::ContextMenu)
+        return menuClavier(*static_cast<QContextMenuEvent*>(evenement));
     if (objet == TV && touche)
         toucheArbre(*static_cast<QKeyEvent*>(evenement));
     else if (objet == LstV->viewport() && souris)
@@ -385,10 +320,32 @@ bool FrmBolvane::eventFilter(QObject* objet, QEvent* evenement) {
     return false;
 }
 
-bool FrmBolvane::boutonArbreIgnore(const QMouseEvent& evenement) {
-    // Only the left button selects a node; the others leave the selection as it is, so that
-    // what they act on is the branch listed.
-    return evenement.type() != QEvent::MouseButtonRelease && evenement.button() != Qt::LeftButton;
+bool FrmBolvane::sourisArbre(const QMouseEvent& evenement) {
+    const Qt::MouseButton bouton = evenement.button();
+    if (evenement.type() == QEvent::MouseButtonRelease) {
+        MenuFlottant::TV_MouseUp(*this, bouton, evenement.globalPosition().toPoint());
+        // The left button's release goes on to the tree, which then reports the click.
+        return bouton != Qt::LeftButton;
+    }
+    // The right button selects and lists the node under it, as the left one does, so that the
+    // context menu opened at its release acts on the branch listed; the middle one does nothing.
+    QTreeWidgetItem* node = TV->itemAt(evenement.position().toPoint());
+    if (bouton == Qt::RightButton && evenement.type() == QEvent::MouseButtonPress && node) {
+        TV->setCurrentItem(node);
+        TV_NodeClick(node);
+        TV_Click();
+    }
+    return bouton != Qt::LeftButton;
+}
+
+bool FrmBolvane::menuClavier(const QContextMenuEvent& evenement) {
+    // The menu key opens the context menu under the selected node; the mouse opens it on the
+    // right button's release.
+    if (evenement.reason() == QContextMenuEvent::Keyboard && TV->currentItem())
+        MenuFlottant::TV_MouseUp(
+            *this, Qt::RightButton,
+            TV->viewport()->mapToGlobal(TV->visualItemRect(TV->currentItem()).bottomLeft()));
+    return true;
 }
 
 void FrmBolvane::toucheArbre(const QKeyEvent& evenement) {
@@ -417,7 +374,7 @@ void FrmBolvane::sourisListe(const QMouseEvent& evenement) {
 }
 
 void FrmBolvane::toucheListe(const QKeyEvent& evenement) {
-    const int touche = codeTouche(evenement.key());
+    const int touche = CodeTouche::depuisQt(evenement.key());
     if (evenement.type() == QEvent::KeyPress)
         protege([&] { Commandes::LstV_KeyDown(*this, touche); });
     else if (!evenement.isAutoRepeat())

@@ -5,10 +5,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
+class FrmOption;
 class PanneauDegrade;
 class QAction;
+class QContextMenuEvent;
 class QDialog;
+class QMenu;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
@@ -22,6 +26,7 @@ class FrmBolvane : public QMainWindow {
 public:
     // Creates and loads the window (settings, position, tree, alert), without showing it.
     explicit FrmBolvane(QWidget* parent = nullptr);
+    ~FrmBolvane() override;
 
     // Kit table and forms (Data), category tree (Data2); shared with the editor.
     DataSource Data;
@@ -39,13 +44,34 @@ public:
     // Add, modify, delete, quit; the first three have their label in Lblcom.
     std::array<QPushButton*, 4> Bth;
     std::array<QLabel*, 3> Lblcom;
+    // Menu bar (MenusBolvane.h): the Options menu, whose check marks show the settings...
+    QAction* mnuGras;
+    QAction* mnuMemorise;
+    QAction* mnuMAZ;
+    QAction* mnuModifier;
     QAction* mnuAlerte;
     QAction* mnuQuitter;
+    // ...and the tree's context menu, behind a hidden entry of the bar; its captions are set each
+    // time it opens (MenuFlottant.h).
+    QMenu* mnuFlottant;
+    QAction* mnuBM;
+    QAction* mnusep0;
+    QAction* mnuSB;
+    QAction* mnusep1;
+    QAction* mnuSupB;
+    QAction* mnusep2;
+    QAction* mnuRenomme;
+    QAction* mnusep3;
+    QAction* mnuDef;
 
     // The node at a 1-based position of the order the nodes were added; nullptr when none.
     QTreeWidgetItem* noeud(int position) const;
     // The position of a node in that order; 0 for nullptr.
-    int position(QTreeWidgetItem* noeud) const;
+    int position(const QTreeWidgetItem* noeud) const;
+
+    // The add-branch window, loaded hidden at its first use and kept until unloaded.
+    FrmOption& frmOption();
+    void dechargerFrmOption();
 
     // Evaluates the kit: hides the indicator, or shows it blinking when a row is expired or low.
     void Alerte();
@@ -53,6 +79,10 @@ public:
     void Timer_Timer();
     // Lists the branch of a node in LstV (nullptr: empties it).
     void TV_NodeClick(QTreeWidgetItem* node);
+    // Builds the tree again from Arbre; a failure is shown to the user.
+    void reconstruireArbre();
+    // Selects the node at position NoeudSel and lists it.
+    void relister();
     // The window becomes active again: lists node NoeudSel afresh and attaches the tool-tips.
     void Activate();
     // Shows a window modally; the activation runs once pending events are processed.
@@ -65,18 +95,16 @@ protected:
 
 private:
     void creerControles();
-    void creerMenus();
     void Load();
-    void placer();
-    void centrer();
     void TV_Click();
-    void mnuAlerte_Click();
-    bool boutonArbreIgnore(const QMouseEvent& evenement);
+    bool sourisArbre(const QMouseEvent& evenement);
+    bool menuClavier(const QContextMenuEvent& evenement);
     void toucheArbre(const QKeyEvent& evenement);
     void sourisListe(const QMouseEvent& evenement);
     void toucheListe(const QKeyEvent& evenement);
 
     PanneauDegrade* HLBPanel1;
+    std::unique_ptr<FrmOption> FrmOption_;
     int Clignotement = 0;
     float PosGauche = 0;
     float PosHaut = 0;

@@ -88,6 +88,19 @@ void lireArbreCfg() {
     }
 }
 
+bool ecrireArbreCfg() {
+    QSaveFile f(platform::app().cheminReglage(QStringLiteral("Arbre.cfg")));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QString ligne = QStringLiteral("%1,%2,%3,%4\r\n")
+                              .arg(int(Bolvane::BrancheDefaut))
+                              .arg(int(Bolvane::ListeGras))
+                              .arg(int(Bolvane::MemoPosition))
+                              .arg(int(Bolvane::ZeroPerime));
+    f.write(ligne.toUtf8());
+    return f.commit();
+}
+
 std::optional<Position> lirePosIni() {
     const auto lus = champs(QStringLiteral("Pos.ini"));
     if (!lus || lus->size() < 2)

@@ -11,6 +11,9 @@ namespace Reglages {
 // field that cannot be read (not a finite number in the variable's range), the others keeping
 // their values. Only the start of the file is read (FichierReglage).
 void lireArbreCfg();
+// Writes Arbre.cfg whole with the four current settings ("3,0,1,0" and CR LF); false when it
+// cannot be written.
+bool ecrireArbreCfg();
 
 struct Position {
     float gauche;

@@ -16,9 +16,10 @@ public:
     // A message with one OK button.
     virtual void message(Icone icone, const QString& texte) = 0;
     // A question with Yes and No; true for Yes.
-    virtual bool question(const QString& texte) = 0;
-    // An input box; "" when cancelled.
-    virtual QString saisie(const QString& invite, const QString& defaut) = 0;
+    virtual bool question(const QString& texte, Icone icone = Icone::Question) = 0;
+    // An input box, titled with the program's title unless given one; "" when cancelled.
+    virtual QString saisie(const QString& invite, const QString& defaut,
+                           const QString& titre = QString()) = 0;
     // A folder browser offering folders only; "" when cancelled, never a trailing "/".
     virtual QString choisirRepertoire(const QString& titre, QWidget* proprietaire) = 0;
     // A save dialog opened on `propose` (folder and file name) with a filter such as

@@ -28,19 +28,23 @@ static QMessageBox::Icon iconeQt(Icone icone) {
 void QtDialogs::message(Icone icone, const QString& texte) {
     QMessageBox box(iconeQt(icone), app().titre, texte, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Texts carry names the user typed: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-bool QtDialogs::question(const QString& texte) {
-    QMessageBox box(QMessageBox::Question, app().titre, texte, QMessageBox::Yes | QMessageBox::No,
+bool QtDialogs::question(const QString& texte, Icone icone) {
+    QMessageBox box(iconeQt(icone), app().titre, texte, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
-QString QtDialogs::saisie(const QString& invite, const QString& defaut) {
+QString QtDialogs::saisie(const QString& invite, const QString& defaut, const QString& titre) {
     bool ok = false;
-    const QString texte = QInputDialog::getText(QApplication::activeWindow(), app().titre, invite,
-                                                QLineEdit::Normal, defaut, &ok);
+    const QString texte =
+        QInputDialog::getText(QApplication::activeWindow(), titre.isEmpty() ? app().titre : titre,
+                              invite, QLineEdit::Normal, defaut, &ok);
     return ok ? texte : QString();
 }
 

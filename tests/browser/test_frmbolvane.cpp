@@ -8,6 +8,7 @@
 #include "support/Kit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -199,11 +200,25 @@ TEST_F(Fenetre, ClicEtClavierSurLArbreListentEtRetiennentLeNoeud) {
     EXPECT_EQ(Bolvane::NoeudSel, 3);
     EXPECT_EQ(produits(), (QStringList{"Douleur", "Coeur"}));
 
-    // The right button does not move the selection.
-    cliquer(noeudNomme(QStringLiteral("Cardiologie")), Qt::RightButton);
-    EXPECT_EQ(f.TV->currentItem(), discipline);
-    EXPECT_EQ(Bolvane::NoeudSel, 3);
+    // The right button selects and lists the node too, then opens the tree's menu.
+    bool menu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* ouvert = QApplication::activePopupWidget();
+        ASSERT_NE(ouvert, nullptr);
+        menu = true;
+        ouvert->close();
+    });
+    QTreeWidgetItem* cardiologie = noeudNomme(QStringLiteral("Cardiologie"));
+    cliquer(cardiologie, Qt::RightButton);
+    EXPECT_TRUE(menu);
+    EXPECT_EQ(f.TV->currentItem(), cardiologie);
+    EXPECT_EQ(Bolvane::NoeudSel, f.position(cardiologie));
+    EXPECT_EQ(produits(), QStringList{"Coeur"});
+    // The middle one does nothing.
+    cliquer(discipline, Qt::MiddleButton);
+    EXPECT_EQ(f.TV->currentItem(), cardiologie);
 
+    f.TV->setCurrentItem(discipline);
     f.TV->setFocus();
     QTest::keyClick(f.TV, Qt::Key_Down);
     EXPECT_EQ(f.TV->currentItem()->text(0), QStringLiteral("Algologie"));

@@ -52,6 +52,24 @@ TEST_F(QtDialogsTest, QuestionEnFrancaisAvecLeTitreDuProgramme) {
     EXPECT_FALSE(dialogs_.question(QStringLiteral("Supprimer X ?")));
 }
 
+TEST_F(QtDialogsTest, QuestionAvecUneAutreIconeEtSaisieAvecSonPropreTitre) {
+    surLaProchaineBoite<QMessageBox>([](QMessageBox& boite) {
+        EXPECT_EQ(boite.icon(), QMessageBox::Information);
+        EXPECT_EQ(boite.textFormat(), Qt::PlainText);
+        boite.button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialogs_.question(QStringLiteral("Continuer ?"), platform::Icone::Information));
+
+    surLaProchaineBoite<QInputDialog>([](QInputDialog& boite) {
+        EXPECT_EQ(boite.windowTitle(), QStringLiteral("Renommer"));
+        EXPECT_EQ(boite.textValue(), QStringLiteral("<b>A</b>"));
+        boite.accept();
+    });
+    EXPECT_EQ(dialogs_.saisie(QStringLiteral("Renommer <b>A</b> ?"), QStringLiteral("<b>A</b>"),
+                              QStringLiteral("Renommer")),
+              QStringLiteral("<b>A</b>"));
+}
+
 TEST_F(QtDialogsTest, SaisieRendLeTexteOuRienSiAnnulee) {
     surLaProchaineBoite<QInputDialog>([](QInputDialog& boite) {
         EXPECT_EQ(boite.windowTitle(), QStringLiteral("Bolvane d'urgence"));

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -35,4 +37,44 @@ QStringList controlesSansNom(const QWidget& fenetre) {
             if (!a->isSeparator() && a->text().remove(QLatin1Char('&')).trimmed().isEmpty())
                 anonymes << decrire(*a);
     return anonymes;
+}
+
+QStringList entreesAccessibles(const QMenu& menu) {
+    QStringList entrees;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QMenu*>(&menu));
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* entree = iface->child(i);
+        if (entree->state().invisible)
+            continue;
+        entrees << (entree->role() == QAccessible::Separator ? QStringLiteral("-")
+                                                             : entree->text(QAccessible::Name));
+    }
+    return entrees;
+}
+
+namespace {
+
+QAccessibleInterface* nommee(QAccessibleInterface* iface, const QString& caption) {
+    if (!iface)
+        return nullptr;
+    if (iface->role() == QAccessible::MenuItem && iface->text(QAccessible::Name) == caption)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* trouvee = nommee(iface->child(i), caption))
+            return trouvee;
+    return nullptr;
+}
+
+} // namespace
+
+bool activerEntree(const QWidget& fenetre, const QString& caption) {
+    for (QMenuBar* barre : fenetre.findChildren<QMenuBar*>()) {
+        QAccessibleInterface* entree =
+            nommee(QAccessible::queryAccessibleInterface(barre), caption);
+        if (entree && entree->actionInterface()) {
+            entree->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        }
+    }
+    return false;
 }

@@ -43,16 +43,17 @@ ScriptedDialogs::Reponse ScriptedDialogs::prochaine(Genre attendu, const QString
 void ScriptedDialogs::message(Icone icone, const QString& texte) {
     static const Genre genres[] = {Genre::Information, Genre::Exclamation, Genre::Critique,
                                    Genre::Question};
-    affiches.append({genres[static_cast<int>(icone)], texte, {}, app().titre});
+    affiches.append({genres[static_cast<int>(icone)], texte, {}, app().titre, icone});
 }
 
-bool ScriptedDialogs::question(const QString& texte) {
-    affiches.append({Genre::Question, texte, {}, app().titre});
+bool ScriptedDialogs::question(const QString& texte, Icone icone) {
+    affiches.append({Genre::Question, texte, {}, app().titre, icone});
     return prochaine(Genre::Question, texte).oui;
 }
 
-QString ScriptedDialogs::saisie(const QString& invite, const QString& defaut) {
-    affiches.append({Genre::Saisie, invite, defaut, app().titre});
+QString ScriptedDialogs::saisie(const QString& invite, const QString& defaut,
+                                const QString& titre) {
+    affiches.append({Genre::Saisie, invite, defaut, titre.isEmpty() ? app().titre : titre});
     return prochaine(Genre::Saisie, invite).texte;
 }
 

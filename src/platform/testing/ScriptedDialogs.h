@@ -17,6 +17,7 @@ public:
         QString texte;  // message, question, input prompt or browser title
         QString defaut; // default answer of an input box, path proposed by a save dialog
         QString titre;  // title of the box
+        Icone icone = Icone::Information; // icon of a message or question
     };
 
     // Queue the next answers, in the order the program will ask.
@@ -40,8 +41,9 @@ public:
     size_t reponsesRestantes() const { return reponses_.size(); }
 
     void message(Icone icone, const QString& texte) override;
-    bool question(const QString& texte) override;
-    QString saisie(const QString& invite, const QString& defaut) override;
+    bool question(const QString& texte, Icone icone = Icone::Question) override;
+    QString saisie(const QString& invite, const QString& defaut,
+                   const QString& titre = QString()) override;
     QString choisirRepertoire(const QString& titre, QWidget* proprietaire) override;
     QString enregistrerSous(const QString& titre, const QString& propose,
                             const QString& filtre) override;

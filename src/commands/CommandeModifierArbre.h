@@ -1,0 +1,4 @@
+#pragma once
+// The Options menu entry that explains how the tree is customised.
+
+void mnuModifier_Click();
