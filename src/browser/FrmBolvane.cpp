@@ -180,7 +180,7 @@ void FrmBolvane::Load() {
         signaler(erreur);
         baseOuverte = false;
     }
-    platform::app().fichierAide = platform::app().chemin(QStringLiteral("Bolvane.hlp"));
+    platform::app().fichierAide = platform::app().chemin(QStringLiteral("Bolvane.html"));
     Bolvane::NoeudSel = 1;
     mnuAlerte->setText(CommandeAlerte::caption(AlerteDemarrageActive()));
     const platform::AppInfo& app = platform::app();
@@ -322,19 +322,10 @@ bool FrmBolvane::eventFilter(QObject* objet, QEvent* evenement) {
 
 bool FrmBolvane::sourisArbre(const QMouseEvent& evenement) {
     const Qt::MouseButton bouton = evenement.button();
-    if (evenement.type() == QEvent::MouseButtonRelease) {
+    if (evenement.type() == QEvent::MouseButtonRelease)
         MenuFlottant::TV_MouseUp(*this, bouton, evenement.globalPosition().toPoint());
-        // The left button's release goes on to the tree, which then reports the click.
-        return bouton != Qt::LeftButton;
-    }
-    // The right button selects and lists the node under it, as the left one does, so that the
-    // context menu opened at its release acts on the branch listed; the middle one does nothing.
-    QTreeWidgetItem* node = TV->itemAt(evenement.position().toPoint());
-    if (bouton == Qt::RightButton && evenement.type() == QEvent::MouseButtonPress && node) {
-        TV->setCurrentItem(node);
-        TV_NodeClick(node);
-        TV_Click();
-    }
+    // Only the left button reaches the tree, which selects and reports the click: the context
+    // menu names and acts on the node selected.
     return bouton != Qt::LeftButton;
 }
 

@@ -49,7 +49,11 @@ public:
     QAction* mnuMemorise;
     QAction* mnuMAZ;
     QAction* mnuModifier;
+    QAction* mnuImprime;
+    QAction* mnuRenouveler;
     QAction* mnuAlerte;
+    QAction* mnuAide;
+    QAction* mnuAP;
     QAction* mnuQuitter;
     // ...and the tree's context menu, behind a hidden entry of the bar; its captions are set each
     // time it opens (MenuFlottant.h).

@@ -2,6 +2,8 @@
 
 #include "browser/FrmBolvane.h"
 #include "browser/Protege.h"
+#include "commands/CommandeAPropos.h"
+#include "commands/CommandeAide.h"
 #include "commands/CommandeAjouterBranche.h"
 #include "commands/CommandeAlerte.h"
 #include "commands/CommandeModifierArbre.h"
@@ -9,6 +11,8 @@
 #include "commands/CommandeSupprimerBranche.h"
 #include "commands/OptionsAffichage.h"
 #include "common/Bolvane.h"
+#include "reports/CommandeImprimer.h"
+#include "reports/CommandeRenouveler.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,8 +23,8 @@ namespace MenusBolvane {
 namespace {
 
 // An entry running a command of the main window.
-template <typename Commande>
-QAction* entree(FrmBolvane& frm, QMenu* menu, const QString& caption, Commande commande) {
+template <typename Menu, typename Commande>
+QAction* entree(FrmBolvane& frm, Menu* menu, const QString& caption, Commande commande) {
     QAction* a = menu->addAction(caption);
     QObject::connect(a, &QAction::triggered, &frm,
                      [&frm, commande] { protege([&] { commande(frm); }); });
@@ -50,12 +54,17 @@ void creer(FrmBolvane& frm) {
     frm.mnuModifier = entree(frm, options, QStringLiteral("Modifier l'arborescence"),
                              [](FrmBolvane&) { mnuModifier_Click(); });
 
-    // Printing comes here, then the commands of the menu bar itself.
+    frm.mnuImprime =
+        entree(frm, barre, CommandeImprimer::mnuImprimeTexte, CommandeImprimer::mnuImprime_Click);
+    frm.mnuRenouveler = entree(frm, barre, QStringLiteral("Médicaments à renouveler"),
+                               CommandeRenouveler::mnuRenouveler_Click);
     // Its caption is set at load from the registration, without the accelerator.
     frm.mnuAlerte = barre->addAction(QStringLiteral("Activer alerte au &démarrage de la session"));
     QObject::connect(frm.mnuAlerte, &QAction::triggered, &frm,
                      [&frm] { CommandeAlerte::mnuAlerte_Click(frm.mnuAlerte); });
-    // Help and about come here, before quitting.
+    frm.mnuAide =
+        entree(frm, barre, QStringLiteral("&Aide"), [](FrmBolvane& f) { commandeAide(&f); });
+    frm.mnuAP = entree(frm, barre, QStringLiteral("A &propos"), commandeAPropos);
     frm.mnuQuitter = barre->addAction(QStringLiteral("&Quitter"));
     QObject::connect(frm.mnuQuitter, &QAction::triggered, &frm, &QWidget::close);
 

@@ -54,7 +54,7 @@ TEST_F(Fenetre, PremierDemarrage) {
                                         .arg(BOLVANE_VERSION_MAJOR)
                                         .arg(BOLVANE_VERSION_MINOR)
                                         .arg(BOLVANE_VERSION_REVISION));
-    EXPECT_EQ(platform::app().fichierAide, app(QStringLiteral("Bolvane.hlp")));
+    EXPECT_EQ(platform::app().fichierAide, app(QStringLiteral("Bolvane.html")));
     EXPECT_EQ(f.Lblcom[0]->text(), QStringLiteral("Ajouter "));
     EXPECT_EQ(f.Lblcom[1]->text(), QStringLiteral("Modifier"));
     EXPECT_EQ(f.Lblcom[2]->text(), QStringLiteral("Supprimer "));
@@ -200,7 +200,8 @@ TEST_F(Fenetre, ClicEtClavierSurLArbreListentEtRetiennentLeNoeud) {
     EXPECT_EQ(Bolvane::NoeudSel, 3);
     EXPECT_EQ(produits(), (QStringList{"Douleur", "Coeur"}));
 
-    // The right button selects and lists the node too, then opens the tree's menu.
+    // The right button opens the tree's menu without moving the selection: the menu names and
+    // acts on the selected node.
     bool menu = false;
     QTimer::singleShot(0, [&] {
         QWidget* ouvert = QApplication::activePopupWidget();
@@ -208,17 +209,16 @@ TEST_F(Fenetre, ClicEtClavierSurLArbreListentEtRetiennentLeNoeud) {
         menu = true;
         ouvert->close();
     });
-    QTreeWidgetItem* cardiologie = noeudNomme(QStringLiteral("Cardiologie"));
-    cliquer(cardiologie, Qt::RightButton);
+    cliquer(noeudNomme(QStringLiteral("Cardiologie")), Qt::RightButton);
     EXPECT_TRUE(menu);
-    EXPECT_EQ(f.TV->currentItem(), cardiologie);
-    EXPECT_EQ(Bolvane::NoeudSel, f.position(cardiologie));
-    EXPECT_EQ(produits(), QStringList{"Coeur"});
+    EXPECT_EQ(f.mnuSupB->text(), QStringLiteral("Supprimer \"%1\"").arg(discipline->text(0)));
+    EXPECT_EQ(f.TV->currentItem(), discipline);
+    EXPECT_EQ(Bolvane::NoeudSel, 3);
+    EXPECT_EQ(produits(), (QStringList{"Douleur", "Coeur"}));
     // The middle one does nothing.
-    cliquer(discipline, Qt::MiddleButton);
-    EXPECT_EQ(f.TV->currentItem(), cardiologie);
+    cliquer(noeudNomme(QStringLiteral("Cardiologie")), Qt::MiddleButton);
+    EXPECT_EQ(f.TV->currentItem(), discipline);
 
-    f.TV->setCurrentItem(discipline);
     f.TV->setFocus();
     QTest::keyClick(f.TV, Qt::Key_Down);
     EXPECT_EQ(f.TV->currentItem()->text(0), QStringLiteral("Algologie"));

@@ -47,6 +47,9 @@ protected:
         ASSERT_NE(n, nullptr) << texte.toStdString();
         if (n->parent())
             n->parent()->setExpanded(true);
+        // The menu acts on the selected node: the user selects the branch first.
+        QTest::mouseClick(frm_->TV->viewport(), Qt::LeftButton, {},
+                          frm_->TV->visualItemRect(n).center());
         bool ouvert = false;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
