@@ -69,9 +69,8 @@ public:
                   QStringLiteral("lecture de la table « %1 »").arg(table),
                   QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
           colonnes_(cible.columnCount()), une_(insertion(cible, table, 1)),
-          lot_(insertion(cible, table,
-                         std::min(lignesParLot, une_.parametresPossibles() / colonnes_))),
-          valeurs_(size_t(colonnes_) * lignesParLot) {}
+          parLot_(std::max(1, std::min(lignesParLot, une_.parametresPossibles() / colonnes_))),
+          lot_(insertion(cible, table, parLot_)), valeurs_(size_t(colonnes_) * parLot_) {}
 
     // For each source row: `action(source, ligne)` sets the target row's values (those it
     // leaves are null), `ligne` pointing to its first.
