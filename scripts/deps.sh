@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when some are missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation2
+packages=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n fonts-liberation2
     libgtest-dev libbenchmark-dev desktop-file-utils poppler-utils clang libclang-rt-14-dev
     appstream ccache dpkg-dev time)
 

@@ -1,14 +1,15 @@
 #include "data/MiseAJourCopie.h"
 
-#include "common/ListeEtoiles.h"
 #include "data/Colonnes.h"
 #include "data/Connexion.h"
-#include "data/DataError.h"
 #include "data/DataSource.h"
+#include "data/Instruction.h"
 #include "platform/Attente.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace MiseAJour {
 
@@ -19,114 +20,150 @@ void ouvrir(DataSource& ds, const QString& table) {
     ds.refresh();
 }
 
-template <typename Action> void pourChaqueLigne(DataSource& source, Action action) {
-    for (source.moveFirst(); !source.eof(); source.moveNext())
-        action();
-}
-
 void vider(DataSource& cible, const QString& table) {
     ouvrir(cible, table);
-    pourChaqueLigne(cible, [&] { cible.remove(); });
+    for (cible.moveFirst(); !cible.eof(); cible.moveNext())
+        cible.remove();
+}
+
+// `texte` with every `avant` replaced by `apres`, into `resultat`. Texts are UTF-8: a match of
+// whole characters is a match of their bytes.
+void remplacer(std::string_view texte, std::string_view avant, std::string_view apres,
+               std::string& resultat) {
+    resultat.clear();
+    for (size_t debut = 0;;) {
+        const size_t trouve = texte.find(avant, debut);
+        resultat.append(texte.substr(debut, trouve - debut));
+        if (trouve == std::string_view::npos)
+            return;
+        resultat.append(apres);
+        debut = trouve + avant.size();
+    }
 }
 
 // Old versions wrote "gool" for "gol", and the oldest separated categories with blanks.
-QString categorie(const QVariant& ancienne) {
-    const QString source = ancienne.toString();
-    QString c = QString(source).replace(QStringLiteral("gool"), QStringLiteral("gol"));
-    if (!c.contains(QLatin1Char('*')))
-        c = QString(source).replace(QLatin1Char(' '), QLatin1Char('*'));
-    if (!c.startsWith(QLatin1Char('*')))
-        c.prepend(QLatin1Char('*'));
-    return c;
+void categorie(std::string_view source, std::string& c) {
+    remplacer(source, "gool", "gol", c);
+    if (c.find('*') == std::string::npos)
+        remplacer(source, " ", "*", c);
+    if (c.empty() || c.front() != '*')
+        c.insert(c.begin(), '*');
 }
 
 // The mother branch "Matériel divers pour soins" is now "Matériel divers".
-QVariant parent(const QVariant& ancien) {
-    if (ancien.isNull())
-        return ancien;
-    return ancien.toString().replace(QStringLiteral("Matériel divers pour soins"),
-                                     QStringLiteral("Matériel divers"));
+void parent(std::string_view ancien, std::string& p) {
+    remplacer(ancien, "Matériel divers pour soins", "Matériel divers", p);
 }
 
-// The rows of one target table, columns by ordinal, stored by one statement prepared once.
-class Insertion {
+// Rows stored in one statement: many at once, SQLite's work for a statement being much more
+// than its work for a row.
+constexpr int lignesParLot = 64;
+
+// The copy of one table: its source rows in the order of their keys, read on SQLite's own
+// values, and the target rows, a batch at a time, by statements prepared once. Values copied
+// unchanged go from one file to the other as SQLite holds them, with their type.
+class Copie {
 public:
-    Insertion(DataSource& cible, const QString& table)
-        : fichier_(cible.database()), table_(table), ligne_(cible.columnCount()),
-          requete_(Connexion::base(cible.connexion())) {
-        const QString marques = QStringList(ligne_.size(), QStringLiteral("?")).join(',');
-        if (!requete_.prepare(
-                QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table_, marques)))
-            echec();
-    }
-    QVariant& operator[](int colonne) { return ligne_[colonne]; }
-    // Stores the row, then starts the next one with every column null.
-    void ajouter() {
-        for (int i = 0; i < ligne_.size(); ++i)
-            requete_.bindValue(i, std::exchange(ligne_[i], QVariant()));
-        if (!requete_.exec())
-            echec();
+    Copie(DataSource& source, DataSource& cible, const QString& table)
+        : source_(source.connexion(), source.database(),
+                  QStringLiteral("lecture de la table « %1 »").arg(table),
+                  QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
+          colonnes_(cible.columnCount()), une_(insertion(cible, table, 1)),
+          parLot_(std::max(1, std::min(lignesParLot, une_.parametresPossibles() / colonnes_))),
+          lot_(insertion(cible, table, parLot_)), valeurs_(size_t(colonnes_) * parLot_) {}
+
+    // For each source row: `action(source, ligne)` sets the target row's values (those it
+    // leaves are null), `ligne` pointing to its first.
+    template <typename Action> void pourChaqueLigne(Action action) {
+        int lignes = 0;
+        while (source_.ligneSuivante()) {
+            Valeur* ligne = &valeurs_[size_t(lignes) * colonnes_];
+            for (int c = 0; c < colonnes_; ++c)
+                ligne[c].mettreNul();
+            action(source_, ligne);
+            if (++lignes == parLot_) {
+                envoyer(lot_, 0, lignes);
+                lignes = 0;
+            }
+        }
+        for (int l = 0; l < lignes; ++l)
+            envoyer(une_, l, 1);
     }
 
 private:
-    [[noreturn]] void echec() const {
-        throw DataError(
-            QStringLiteral("Erreur de la base de données %1 : enregistrement dans "
-                           "« %2 ».\n(%3)")
-                .arg(Connexion::nomPourMessage(fichier_), table_, requete_.lastError().text()));
+    static Instruction insertion(DataSource& cible, const QString& table, int lignes) {
+        const QString ligne =
+            QLatin1Char('(') +
+            QStringList(cible.columnCount(), QStringLiteral("?")).join(QLatin1Char(',')) +
+            QLatin1Char(')');
+        return Instruction(cible.connexion(), cible.database(),
+                           QStringLiteral("enregistrement dans « %1 »").arg(table),
+                           QStringLiteral("INSERT INTO \"%1\" VALUES %2")
+                               .arg(table, QStringList(lignes, ligne).join(QLatin1Char(','))));
     }
 
-    QString fichier_;
-    QString table_;
-    QVariantList ligne_;
-    QSqlQuery requete_;
+    // Stores `lignes` rows from the row `premiere` on, by the statement made for that many.
+    void envoyer(Instruction& insertion, int premiere, int lignes) {
+        const int debut = premiere * colonnes_;
+        for (int i = 0; i < lignes * colonnes_; ++i)
+            insertion.lier(i, valeurs_[size_t(debut + i)]);
+        insertion.executer();
+    }
+
+    Instruction source_;
+    int colonnes_;
+    Instruction une_;
+    int parLot_;
+    Instruction lot_;
+    std::vector<Valeur> valeurs_;
 };
 
+// Opens both sides of a table's copy; the source's refresh tells a missing table apart.
+Copie copie(DataSource& source, DataSource& cible, const QString& table) {
+    ouvrir(source, table);
+    ouvrir(cible, table);
+    return Copie(source, cible, table);
+}
+
 void copierFormes(DataSource& source, DataSource& cible) {
-    ouvrir(source, QStringLiteral("Forme"));
-    ouvrir(cible, QStringLiteral("Forme"));
-    Insertion ligne(cible, QStringLiteral("Forme"));
-    pourChaqueLigne(source, [&] {
-        ligne[ColForme::FormePharmaceutique] = source.column(ColForme::FormePharmaceutique);
-        ligne.ajouter();
-    });
+    copie(source, cible, QStringLiteral("Forme"))
+        .pourChaqueLigne([](Instruction& lu, Valeur* ligne) {
+            lu.lire(ColForme::FormePharmaceutique, ligne[ColForme::FormePharmaceutique]);
+        });
 }
 
 // Old layouts may lack QuantiteGroupe, Groupe and Prix: those read as null. Every row leaves
 // alone in its group, keeping its group total.
 void copierKit(DataSource& source, DataSource& cible) {
     using namespace ColBolvane;
-    ouvrir(source, QStringLiteral("Bolvane"));
-    ouvrir(cible, QStringLiteral("Bolvane"));
+    Copie c = copie(source, cible, QStringLiteral("Bolvane"));
     // The first new key; no one else writes the new file, so the rows take the keys after it.
     cible.addNew();
     qint64 cle = cible.column(Index).toLongLong();
     cible.cancelUpdate();
-    Insertion ligne(cible, QStringLiteral("Bolvane"));
-    pourChaqueLigne(source, [&] {
-        ligne[Index] = cle;
-        for (int c : {Medicament, FormePharma, Quantite, Peremption, QuantiteAlerte})
-            ligne[c] = source.column(c);
-        ligne[Categorie] = categorie(source.column(Categorie));
-        const QVariant total = source.column(QuantiteGroupe);
-        ligne[QuantiteGroupe] = total.isNull() ? ligne[Quantite] : total;
-        ligne[Groupe] = ListeEtoiles::ajoute(ListeEtoiles::vide, QString::number(cle));
-        const QVariant prix = source.column(Prix);
-        ligne[Prix] = prix.isNull() ? QVariant(QStringLiteral("")) : prix;
-        ligne.ajouter();
+    c.pourChaqueLigne([&](Instruction& lu, Valeur* ligne) {
+        ligne[Index].mettreEntier(cle);
+        for (int col : {Medicament, FormePharma, Quantite, Peremption, QuantiteAlerte})
+            lu.lire(col, ligne[col]);
+        categorie(lu.texte(Categorie), ligne[Categorie].mettreTexte());
+        lu.lire(lu.estNul(QuantiteGroupe) ? Quantite : QuantiteGroupe, ligne[QuantiteGroupe]);
+        // A star list holding the row's own key alone.
+        ligne[Groupe].mettreTexte().append("*").append(std::to_string(cle)).append("*");
+        if (lu.estNul(Prix))
+            ligne[Prix].mettreTexte();
+        else
+            lu.lire(Prix, ligne[Prix]);
         ++cle;
     });
 }
 
 void copierArbre(DataSource& source, DataSource& cible) {
-    ouvrir(source, QStringLiteral("Arbre"));
-    ouvrir(cible, QStringLiteral("Arbre"));
-    Insertion ligne(cible, QStringLiteral("Arbre"));
-    pourChaqueLigne(source, [&] {
-        ligne[ColArbre::Parent] = parent(source.column(ColArbre::Parent));
-        ligne[ColArbre::Enfant] = source.column(ColArbre::Enfant);
-        ligne.ajouter();
-    });
+    copie(source, cible, QStringLiteral("Arbre"))
+        .pourChaqueLigne([](Instruction& lu, Valeur* ligne) {
+            if (!lu.estNul(ColArbre::Parent))
+                parent(lu.texte(ColArbre::Parent), ligne[ColArbre::Parent].mettreTexte());
+            lu.lire(ColArbre::Enfant, ligne[ColArbre::Enfant]);
+        });
 }
 
 } // namespace

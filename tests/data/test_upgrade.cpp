@@ -151,6 +151,51 @@ TEST_F(MiseAJourTest, LigneGroupeeSortSeuleEnGardantSonTotalEtSonPrix) {
     EXPECT_EQ(kit[1][ColBolvane::Prix].toString(), "");
 }
 
+TEST_F(MiseAJourTest, GrandKitCopieDansLOrdreAvecSesTypesEtSesTextes) {
+    // Enough rows to be stored by several statements, the last one holding the odd rows left.
+    ancienneBase(ancienne_, 10);
+    const char* quantites[] = {"2.5", "'2,5'", "3", "NULL"};
+    const std::pair<const char*, const char*> categories[] = {
+        {"'Médecine générale'", "*Médecine*générale"},
+        {"'*Gastro-entérogoologie*'", "*Gastro-entérogologie*"},
+        {"NULL", "*"}};
+    const int n = 130;
+    QStringList attendu;
+    for (int i = 0; i < n; ++i) {
+        const QString medicament = i == 7 ? "replace(printf('%.*c', 50000, 'x'), 'x', 'é')"
+                                          : QString("'Sérum n°%1'").arg(i);
+        Kit::requete(ancienne_,
+                     QString("INSERT INTO Bolvane VALUES (%1, %2, 'Ampoule', %3, '01/05/2025', %4, "
+                             "1, %5, '*5*9*', %6)")
+                         .arg(1000 + 2 * i)
+                         .arg(medicament, quantites[i % 4], categories[i % 3].first,
+                              i % 2 ? "NULL" : "7", i % 5 ? "'3,50'" : "NULL"));
+        const QString quantite = QString(quantites[i % 4]).replace("3", "3.0");
+        attendu << QString("%1|%2|%3|*%1*|%4")
+                       .arg(i + 1)
+                       .arg(QString::fromUtf8(categories[i % 3].second), i % 2 ? quantite : "7.0",
+                            i % 5 ? "'3,50'" : "''");
+    }
+    // Copied unchanged, with the type SQLite gave each value.
+    const QString copies = "SELECT quote(Medicament) || '|' || quote(FormePharma) || '|' || "
+                           "quote(Quantite) || '|' || quote(Peremption) || '|' || "
+                           "quote(QuantiteAlerte) FROM Bolvane ORDER BY rowid";
+    const QVariantList avant = Kit::requete(ancienne_, copies);
+    ASSERT_EQ(avant.size(), n);
+
+    EXPECT_TRUE(Bolvane::MiseAJourBase());
+
+    EXPECT_EQ(Kit::requete(ancienne_, copies), avant);
+    const QVariantList converties =
+        Kit::requete(ancienne_, "SELECT \"Index\" || '|' || Categorie || '|' || "
+                                "quote(QuantiteGroupe) || '|' || Groupe || '|' || quote(Prix) "
+                                "FROM Bolvane ORDER BY rowid");
+    QStringList obtenu;
+    for (const QVariant& v : converties)
+        obtenu << v.toString();
+    EXPECT_EQ(obtenu, attendu);
+}
+
 TEST_F(MiseAJourTest, FormesEtArbreDeLAncienneBaseEtFichiersEnPlace) {
     ancienneBase(ancienne_, 10);
     Kit::ajouterForme(ancienne_, "Comprimé");
