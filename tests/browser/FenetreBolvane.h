@@ -1,6 +1,5 @@
 #pragma once
-// Fixture of the main window's tests: an empty kit, autostart folders inside the test's
-// temporary folder, and the window created on demand.
+// Fixture of the main window's tests: an empty kit and the window created on demand.
 
 #include "ImpressionQt.h"
 #include "browser/ConstruireArbre.h"
@@ -9,24 +8,16 @@
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <array>
 #include <memory>
-#include <optional>
 
 class FenetreBolvane : public Environnement {
 protected:
     void SetUp() override {
         Environnement::SetUp();
         base_ = creerBase();
-        for (auto& [nom, avant, dossier] : xdg_) {
-            avant = qEnvironmentVariableIsSet(nom) ? std::optional(qgetenv(nom)) : std::nullopt;
-            qputenv(nom, racine_.filePath(QString::fromLatin1(dossier)).toUtf8());
-        }
     }
     void TearDown() override {
         fenetre_.reset();
-        for (const auto& [nom, avant, dossier] : xdg_)
-            avant ? qputenv(nom, *avant) : qunsetenv(nom);
         Environnement::TearDown();
     }
 
@@ -59,14 +50,4 @@ protected:
 
     QString base_;
     std::unique_ptr<FrmBolvane> fenetre_;
-
-private:
-    // The autostart folders, inside the test's folder; the variables are put back as found.
-    struct Variable {
-        const char* nom;
-        std::optional<QByteArray> avant;
-        const char* dossier;
-    };
-    std::array<Variable, 2> xdg_{
-        {{"XDG_CONFIG_HOME", {}, "xdg/utilisateur"}, {"XDG_CONFIG_DIRS", {}, "xdg/systeme"}}};
 };

@@ -22,14 +22,9 @@ protected:
     void SetUp() override {
         Environnement::SetUp();
         base_ = creerBase();
-        // The run-at-logon caption is read from autostart folders inside the test's folder.
-        qputenv("XDG_CONFIG_HOME", racine_.filePath(QStringLiteral("xdg/utilisateur")).toUtf8());
-        qputenv("XDG_CONFIG_DIRS", racine_.filePath(QStringLiteral("xdg/systeme")).toUtf8());
     }
     void TearDown() override {
         frm_.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CONFIG_DIRS");
         Environnement::TearDown();
     }
 

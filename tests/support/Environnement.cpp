@@ -30,9 +30,15 @@ void Environnement::SetUp() {
     Bolvane::Modif = 0;
     Bolvane::QteGroupe = 0;
     Bolvane::ListeGroupe = QStringLiteral("*");
+    for (auto& [nom, avant, dossier] : xdg_) {
+        avant = qEnvironmentVariableIsSet(nom) ? std::optional(qgetenv(nom)) : std::nullopt;
+        qputenv(nom, racine_.filePath(QString::fromLatin1(dossier)).toUtf8());
+    }
 }
 
 void Environnement::TearDown() {
+    for (const auto& [nom, avant, dossier] : xdg_)
+        avant ? qputenv(nom, *avant) : qunsetenv(nom);
     platform::installerDialogs(nullptr);
     platform::fixerAujourdhui(QDate());
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Fixture shared by the tests: a fresh temporary application folder and data folder, scripted
+// Fixture shared by the tests: a fresh temporary application folder and data folder, the user's
+// and the system's settings folders (autostart entries, redirected settings) inside it, scripted
 // dialogs, a fixed date, and the program-wide state back to its start values.
 
 #include "platform/testing/ScriptedDialogs.h"
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
+#include <optional>
 
 class Environnement : public ::testing::Test {
 protected:
@@ -29,4 +32,15 @@ protected:
     platform::ScriptedDialogs dialogs_;
     // 15 June 2024 unless a test says otherwise.
     QDate aujourdhui_{2024, 6, 15};
+
+private:
+    // XDG_CONFIG_HOME and XDG_CONFIG_DIRS point inside the test's folder, so that no test reads
+    // or writes the real user's settings; they are put back as found.
+    struct Variable {
+        const char* nom;
+        std::optional<QByteArray> avant;
+        const char* dossier;
+    };
+    std::array<Variable, 2> xdg_{
+        {{"XDG_CONFIG_HOME", {}, "xdg/utilisateur"}, {"XDG_CONFIG_DIRS", {}, "xdg/systeme"}}};
 };
