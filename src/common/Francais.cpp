@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace Francais {
 
@@ -36,7 +37,8 @@ QString texte(const QVariant& valeur) {
 std::optional<float> lireNombre(const QString& texte) {
     bool ok = false;
     const double v = locale().toDouble(texte.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
+    // Beyond the range of single precision a quantity would be stored as infinite.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(v);
 }
