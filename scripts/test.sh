@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DBOLVANE_FUZZ=ON
+# Unoptimised, with line tables only for the reports: the quickest to build, and Qt's own
+# assertions in its headers are on.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER=clang++ -DBOLVANE_FUZZ=ON
 cmake --build build-asan -j "$(nproc)"
 source scripts/sanitizers.sh
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")

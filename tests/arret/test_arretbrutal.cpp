@@ -89,7 +89,8 @@ Etat kitCoherent(const QString& base) {
         float somme = 0;
         for (qint64 m : groupe) {
             EXPECT_TRUE(kit.contains(m)) << m << " in " << qPrintable(it->groupe);
-            EXPECT_EQ(kit.value(m).groupe, it->groupe) << m << " and " << it.key();
+            EXPECT_EQ(kit.value(m).groupe.toStdString(), it->groupe.toStdString())
+                << m << " and " << it.key();
             somme += kit.value(m).ligne.quantite;
         }
         EXPECT_EQ(it->total, somme) << it.key() << " " << qPrintable(it->groupe);
