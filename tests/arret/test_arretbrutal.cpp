@@ -164,6 +164,8 @@ TEST_F(ArretBrutalTest, EnregistrementsInterrompusSansPerteNiGroupeIncoherent) {
                attente.elapsed() < 30000)
             QThread::msleep(2);
         QThread::msleep(tirage(0, 150));
+        // Still saving: a child that stopped by itself has failed.
+        ASSERT_EQ(enfant.state(), QProcess::Running) << qPrintable(sortieDe(enfant));
         enfant.kill();
         ASSERT_TRUE(enfant.waitForFinished());
         ASSERT_EQ(enfant.exitStatus(), QProcess::CrashExit) << qPrintable(sortieDe(enfant));
@@ -195,7 +197,8 @@ TEST_F(ArretBrutalTest, EnregistrementsInterrompusSansPerteNiGroupeIncoherent) {
 
 namespace {
 
-// A kit of an older version: no Groupe nor Prix, categories separated by blanks, grouped rows.
+// A kit of an older version: no Groupe nor Prix, categories separated by blanks, group totals
+// apart from the quantities as grouped rows had them.
 void ancienneBase(const QString& fichier, int articles) {
     Kit::requete(fichier, QStringLiteral(
                               "CREATE TABLE Bolvane (\"Index\" INTEGER PRIMARY KEY AUTOINCREMENT, "
