@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizers.sh
+if ! compgen -G "build-asan/fuzz/fuzz_*" >/dev/null; then
+    echo "No fuzz target in build-asan/fuzz: run ./scripts/test.sh first." >&2
+    exit 1
+fi
 secondes="${1:-5}"
 shift || true
 cibles=("$@")
