@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace Francais {
 
@@ -46,7 +47,8 @@ QString texte(const QVariant& valeur) {
 std::optional<float> lireNombre(const QString& texte) {
     bool ok = false;
     const double v = locale().toDouble(texte.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
+    // Beyond the range of single precision a quantity would be stored as infinite.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(v);
 }

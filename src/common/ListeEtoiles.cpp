@@ -15,8 +15,11 @@ QString ajoute(const QString& liste, const QString& element) {
 }
 
 QString retire(const QString& liste, const QString& element) {
+    // One pass leaves the second of two neighbours ("*5*5*" gives "*5*"): they share a "*".
     QString resultat = liste;
-    return resultat.replace(jeton(element), QStringLiteral("*"), Qt::CaseSensitive);
+    while (resultat.contains(jeton(element), Qt::CaseSensitive))
+        resultat.replace(jeton(element), QStringLiteral("*"), Qt::CaseSensitive);
+    return resultat;
 }
 
 } // namespace ListeEtoiles

@@ -20,7 +20,9 @@ QString quantiteSaisie(const QString& reponse) {
 }
 
 bool moisAnValide(const QString& texte) {
-    static const QRegularExpression forme(QStringLiteral("^[0-9]{2}/[0-9]{4}$"));
+    // Anchored at the very end: "$" would also let a final line feed through.
+    static const QRegularExpression forme(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}/[0-9]{4}")));
     return forme.match(texte).hasMatch() && Francais::lireDate(texte).has_value();
 }
 

@@ -66,9 +66,9 @@ bool DossierAccepte(const QString& chemin) {
     const auto contient = [&](const char* mot) {
         return chemin.contains(QLatin1String(mot), Qt::CaseInsensitive);
     };
-    // CheminData.cfg keeps the path between double quotes: a path holding one could not be read
-    // back.
-    if (contient("Public") || contient("Default") || contient("\""))
+    // CheminData.cfg keeps the path on one line between double quotes: a path holding a double
+    // quote or a line feed could not be read back.
+    if (contient("Public") || contient("Default") || contient("\"") || contient("\n"))
         return false;
     if (contient("Documents and Settings") || contient("Utilisateurs") || contient("Users"))
         return true;

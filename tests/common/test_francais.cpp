@@ -37,7 +37,7 @@ TEST(Francais, ChaqueNombreSeRelitALaMemeValeur) {
 TEST(Francais, LectureDesNombresTapes) {
     EXPECT_FLOAT_EQ(*Francais::lireNombre(QStringLiteral("0,50")), 0.5f);
     EXPECT_FLOAT_EQ(*Francais::lireNombre(QStringLiteral(" 12 ")), 12.0f);
-    for (const char* faux : {"", "abc", "1/3", "1,2,3", "1.000,5"})
+    for (const char* faux : {"", "abc", "1/3", "1,2,3", "1.000,5", "1e39", "-4e38"})
         EXPECT_FALSE(Francais::lireNombre(QString::fromUtf8(faux))) << faux;
 }
 

@@ -32,6 +32,8 @@ TEST(ListeEtoiles, AppartenanceAjoutEtRetrait) {
     EXPECT_EQ(ListeEtoiles::ajoute(ListeEtoiles::vide, QStringLiteral("7")), QStringLiteral("*7*"));
     EXPECT_EQ(ListeEtoiles::retire(l, QStringLiteral("12")), QStringLiteral("*31*"));
     EXPECT_EQ(ListeEtoiles::retire(l, QStringLiteral("31")), QStringLiteral("*12*"));
+    EXPECT_EQ(ListeEtoiles::retire(QStringLiteral("*5*5*9*5*"), QStringLiteral("5")),
+              QStringLiteral("*9*"));
 }
 
 TEST(CheminDataCfg, EcritEntreGuillemetsAvecCrLfEtRelit) {

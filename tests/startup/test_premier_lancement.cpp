@@ -38,6 +38,7 @@ TEST_F(PremierLancementTest, DossiersDUnProfilUtilisateur) {
         {maison_ + "2", false},
         {"/home/autre", false},
         {maison_ + "/dossier \"cité\"", false},
+        {maison_ + "/deux\nlignes", false},
         {maison_ + "/l'été, 2024", true},
     };
     for (const auto& [chemin, accepte] : cas)
