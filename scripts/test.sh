@@ -11,8 +11,9 @@ cd "$(dirname "$0")/.."
 
 # Unoptimised, with line tables only for the reports: the quickest to build, and Qt's own
 # assertions in its headers are on.
+source scripts/lanceur.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
-    -DCMAKE_CXX_COMPILER=clang++ -DBOLVANE_FUZZ=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DBOLVANE_FUZZ=ON "${lanceur[@]}"
 cmake --build build-asan -j "$(nproc)"
 source scripts/sanitizers.sh
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
