@@ -6,9 +6,9 @@
 #include "data/Colonnes.h"
 #include "data/DataError.h"
 #include "data/DataSource.h"
-#include "editor/BoutonAction.h"
 #include "editor/ChampsMedicament.h"
 #include "editor/ComboDeroulant.h"
+#include "editor/ControlesNewMed.h"
 #include "editor/Degrade.h"
 #include "editor/Enregistrement.h"
 #include "editor/FrmAjuste.h"
@@ -16,20 +16,14 @@
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
 using platform::Icone;
 
 namespace {
-
-const QColor fondBoite(238, 233, 213);
 
 const char* const formesParDefaut[] = {"Comprimé",      "Gélule",        "Comprimé effervescent",
                                        "Sachet",        "Sirop",         "Suppositoire",
@@ -39,25 +33,6 @@ const char* const formesParDefaut[] = {"Comprimé",      "Gélule",        "Comp
 
 const QString materiel = QStringLiteral("Matériel");
 const QString materielDivers = QStringLiteral("Matériel divers");
-
-QLabel* etiquette(const QString& texte, const QColor& couleur, QWidget* parent) {
-    auto* l = new QLabel(texte, parent);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    l->setPalette(p);
-    return l;
-}
-
-QLineEdit* boite(const QString& nom, QLabel* etiquetteAuDessus, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Base, fondBoite);
-    b->setPalette(p);
-    b->setAccessibleName(nom);
-    etiquetteAuDessus->setBuddy(b);
-    return b;
-}
 
 // The number in a quantity box, or a message naming the field.
 std::optional<float> nombreDuChamp(const QLineEdit* boite, const QString& champ) {
@@ -80,93 +55,7 @@ FrmNewMed::FrmNewMed(DataSource& data, DataSource& data2, std::optional<qint64> 
 }
 
 void FrmNewMed::construireControles() {
-    setWindowTitle(QStringLiteral("    Nouveau médicament dans la bolvane d'urgence"));
-    setFont(QFont(QStringLiteral("Verdana"), 9));
-
-    auto* Label7 = etiquette(QStringLiteral("Forme utilisable"), Qt::black, this);
-    CboForme = new ComboDeroulant(this);
-    CboForme->setEditable(true);
-    // Typed forms join the list only when it is opened, never by Enter or completion.
-    CboForme->setInsertPolicy(QComboBox::NoInsert);
-    CboForme->setCompleter(nullptr);
-    CboForme->setAccessibleName(Label7->text());
-    Label7->setBuddy(CboForme);
-    auto* Label5 = etiquette(
-        QStringLiteral("Cocher les catégories pour affichage à partir de  l'arborescence"),
-        Qt::black, this);
-    Label5->setWordWrap(true);
-    LstClasse = new QListWidget(this);
-    LstClasse->setAccessibleName(QStringLiteral("Catégories"));
-    Label5->setBuddy(LstClasse);
-    CmdEnr = boutonAction(QStringLiteral("Enregistrer"), this);
-    QFont gras = CmdEnr->font();
-    gras.setBold(true);
-    CmdEnr->setFont(gras);
-    CmdAnnule = boutonAction(QStringLiteral("Annuler / Quitter"), this);
-
-    CmdNouveau = boutonAction(QStringLiteral("Nouveau produit"), this);
-    auto* Label1 = etiquette(QStringLiteral("Médicament"), Qt::black, this);
-    LblN = boite(Label1->text(), Label1, this);
-    auto* Label2 = etiquette(QStringLiteral("Quantité "), Qt::black, this);
-    LblQ = boite(QStringLiteral("Quantité"), Label2, this);
-    auto* Label3 = etiquette(QStringLiteral("Date de péremption [mm/aaaa]"), Qt::black, this);
-    LblDP = boite(Label3->text(), Label3, this);
-    auto* Label4 = etiquette(QStringLiteral("Forme utilisable"), Qt::white, this);
-    LblF = new QLabel(this);
-    LblF->setAutoFillBackground(true);
-    QPalette fond = LblF->palette();
-    fond.setColor(QPalette::Window, fondBoite);
-    fond.setColor(QPalette::WindowText, Qt::black);
-    LblF->setPalette(fond);
-    LblF->setFrameShape(QFrame::Panel);
-    LblF->setFrameShadow(QFrame::Sunken);
-    LblF->setMinimumHeight(LblN->sizeHint().height());
-    LblF->setAccessibleName(Label4->text());
-    auto* Label6 = etiquette(QStringLiteral("Quantité devant générer alerte"), Qt::white, this);
-    LblA = boite(Label6->text(), Label6, this);
-    auto* Label8 = etiquette(QStringLiteral("Prix"), Qt::white, this);
-    LblPr = boite(Label8->text(), Label8, this);
-    CmdAjuste = boutonAction(
-        QStringLiteral("Ajuster les produits équivalents\npour alerte de quantité restante"), this);
-
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(Label7);
-    gauche->addWidget(CboForme);
-    gauche->addSpacing(8);
-    gauche->addWidget(Label5);
-    gauche->addWidget(LstClasse, 1);
-    gauche->addSpacing(8);
-    gauche->addWidget(CmdEnr);
-    gauche->addWidget(CmdAnnule);
-
-    auto* droite = new QVBoxLayout;
-    droite->addWidget(CmdNouveau);
-    droite->addSpacing(8);
-    // Each label sits on its box; the pairs share the column's height.
-    for (auto [label, champ] : {std::pair<QWidget*, QWidget*>{Label1, LblN},
-                                {Label2, LblQ},
-                                {Label3, LblDP},
-                                {Label4, LblF},
-                                {Label6, LblA},
-                                {Label8, LblPr}}) {
-        auto* paire = new QVBoxLayout;
-        paire->setSpacing(2);
-        paire->addWidget(label);
-        paire->addWidget(champ);
-        droite->addStretch(1);
-        droite->addLayout(paire);
-    }
-    droite->addStretch(1);
-    droite->addWidget(CmdAjuste);
-
-    auto* colonnes = new QHBoxLayout(this);
-    colonnes->setContentsMargins(16, 16, 16, 16);
-    colonnes->setSpacing(24);
-    colonnes->addLayout(gauche, 1);
-    colonnes->addLayout(droite, 1);
-    resize(620, 520);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    disposerControles(*this);
 
     connect(CboForme, &QComboBox::activated, this, &FrmNewMed::CboForme_Click);
     connect(CboForme, &ComboDeroulant::deroule, this, &FrmNewMed::CboForme_DropDown);
