@@ -225,7 +225,8 @@ void ancienneBase(const QString& fichier, int articles) {
 
 class MiseAJourArretBrutalTest : public ArretBrutalTest {
 protected:
-    static constexpr int articles = 600;
+    // Enough rows for the copy to take a fair share of a start, so that random kills land in it.
+    static constexpr int articles = 5000;
 
     void SetUp() override {
         ArretBrutalTest::SetUp();
@@ -255,12 +256,17 @@ protected:
         ASSERT_TRUE(enfant.waitForReadyRead(30000));
     }
 
-    void demarrerJusquauBout() {
+    // Runs a start to its end; gives how long it took once the child was ready, in ms.
+    int demarrerJusquauBout() {
         QProcess enfant;
         demarrer(enfant);
-        ASSERT_TRUE(enfant.waitForFinished(60000));
-        ASSERT_EQ(enfant.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(enfant.exitCode(), 0) << qPrintable(sortieDe(enfant));
+        QElapsedTimer duree;
+        duree.start();
+        EXPECT_TRUE(enfant.waitForFinished(60000));
+        const int ms = static_cast<int>(duree.elapsed());
+        EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(enfant.exitCode(), 0) << qPrintable(sortieDe(enfant));
+        return ms;
     }
 
     // The user's kit carried over: every row, alone in its group, in the same order.
@@ -321,16 +327,13 @@ TEST_F(MiseAJourArretBrutalTest, MiseAJourInterrompuePuisRefaiteSansPerte) {
 
     // A start done to its end gives how long one takes.
     installer(0);
-    QElapsedTimer duree;
-    duree.start();
-    demarrerJusquauBout();
-    const int ms = static_cast<int>(duree.elapsed());
+    const int ms = demarrerJusquauBout();
     apresRedemarrage();
 
     // A bounded number of rounds, more only while too few kills landed in the middle of the copy.
     int pendantLaCopie = 0;
     int tour = 1;
-    for (; tour <= 6 || (pendantLaCopie < 3 && tour <= 20); ++tour) {
+    for (; tour <= 6 || (pendantLaCopie < 3 && tour <= 40); ++tour) {
         SCOPED_TRACE(testing::Message() << "round " << tour);
         installer(tour);
         QProcess enfant;
