@@ -109,7 +109,7 @@ TEST_F(BaseLivreeTest, KitDisparuEstRemplaceParLaBaseVideSansMiseAJour) {
     EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
     EXPECT_TRUE(dialogs_.affiches.isEmpty());
     EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT COUNT(*) FROM Bolvane"),
-              QVariantList({0}));
+              QVariantList{QVariant(0)});
 }
 
 TEST_F(BaseLivreeTest, MiseAJourInterrompueEstRefaiteAuDemarrageSuivant) {
