@@ -7,14 +7,6 @@
 
 using Demarrage::Suite;
 
-namespace {
-
-const QString debutMiseAJour =
-    "La nouvelle version du programme va faire la mise à jour de votre base de données.";
-const QString finMiseAJour = "Mise à jour de la base terminée.";
-
-} // namespace
-
 // Starts of an installed copy: its application folder is shared and read-only, the user's
 // settings folder lies inside the test's folder.
 class BaseLivreeTest : public DemarrageTest {
@@ -84,19 +76,9 @@ TEST_F(BaseLivreeTest, ChaqueNouvelleVersionMetAJourUneSeuleFois) {
     for (int version = 1; version <= 2; ++version) {
         SCOPED_TRACE(version);
         nouvelleVersion();
-        dialogs_.affiches.clear();
-        EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
-        EXPECT_EQ(dialogs_.textes(), QStringList({debutMiseAJour, finMiseAJour}));
-        EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Medicament FROM Bolvane"),
-                  QVariantList({"Aspirine"}));
+        verifierMiseAJourUneSeuleFois();
+        // Copied, not moved: the installed folder keeps its file for the other users.
         EXPECT_TRUE(QFile::exists(app("Bolvane_base.mdb")));
-        const QByteArray ancienne = contenuFichier(donnees("Ancien_Bolvane.mdb"));
-        ASSERT_FALSE(ancienne.isEmpty());
-
-        dialogs_.affiches.clear();
-        EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
-        EXPECT_TRUE(dialogs_.affiches.isEmpty());
-        EXPECT_EQ(contenuFichier(donnees("Ancien_Bolvane.mdb")), ancienne);
     }
 }
 

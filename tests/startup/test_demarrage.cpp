@@ -6,14 +6,6 @@
 using Genre = platform::ScriptedDialogs::Genre;
 using Demarrage::Suite;
 
-namespace {
-
-const QString debutMiseAJour =
-    "La nouvelle version du programme va faire la mise à jour de votre base de données.";
-const QString finMiseAJour = "Mise à jour de la base terminée.";
-
-} // namespace
-
 class DemarrageDonneesTest : public DemarrageTest {};
 
 TEST_F(DemarrageDonneesTest, CheminDataCfgNonFiableFaitChoisirDeNouveau) {
@@ -47,18 +39,7 @@ TEST_F(DemarrageDonneesTest, NouvelleVersionMetAJourUneSeuleFois) {
     creerBase();
     Kit::ajouter(donnees("Bolvane.mdb"), {.nom = "Aspirine", .quantite = 2});
     livrerBaseNeuve();
-
-    EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
-    EXPECT_EQ(dialogs_.textes(), QStringList({debutMiseAJour, finMiseAJour}));
-    EXPECT_EQ(Kit::requete(donnees("Bolvane.mdb"), "SELECT Medicament FROM Bolvane"),
-              QVariantList({"Aspirine"}));
-    const QByteArray ancienne = contenuFichier(donnees("Ancien_Bolvane.mdb"));
-    EXPECT_FALSE(ancienne.isEmpty());
-
-    dialogs_.affiches.clear();
-    EXPECT_EQ(Demarrage::PreparerDonnees(nullptr), Suite::Continuer);
-    EXPECT_TRUE(dialogs_.affiches.isEmpty());
-    EXPECT_EQ(contenuFichier(donnees("Ancien_Bolvane.mdb")), ancienne);
+    verifierMiseAJourUneSeuleFois();
 }
 
 TEST_F(DemarrageDonneesTest, BaseNeuveLaisseeParUnDemarrageInterrompu) {
