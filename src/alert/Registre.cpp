@@ -1,12 +1,12 @@
 #include "alert/Registre.h"
 
 #include "alert/EntreeBureau.h"
+#include "common/FichierReglage.h"
 #include "platform/AppInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -60,13 +60,7 @@ QString cheminEntree(const QString& dossier, const QString& nom) {
 
 // Written aside then renamed over the old entry, so a crash never leaves half an entry.
 bool ecrireEntree(const QString& chemin, const QByteArray& contenu) {
-    if (!QDir().mkpath(QFileInfo(chemin).path()))
-        return false;
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(contenu);
-    return f.commit();
+    return QDir().mkpath(QFileInfo(chemin).path()) && FichierReglage::ecrire(chemin, contenu);
 }
 
 // The value an entry holds ("" when disabled or unreadable); nullopt when there is no entry.

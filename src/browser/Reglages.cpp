@@ -5,7 +5,6 @@
 #include "platform/AppInfo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -89,16 +88,13 @@ void lireArbreCfg() {
 }
 
 bool ecrireArbreCfg() {
-    QSaveFile f(platform::app().cheminReglage(QStringLiteral("Arbre.cfg")));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QString ligne = QStringLiteral("%1,%2,%3,%4\r\n")
                               .arg(int(Bolvane::BrancheDefaut))
                               .arg(int(Bolvane::ListeGras))
                               .arg(int(Bolvane::MemoPosition))
                               .arg(int(Bolvane::ZeroPerime));
-    f.write(ligne.toUtf8());
-    return f.commit();
+    return FichierReglage::ecrire(platform::app().cheminReglage(QStringLiteral("Arbre.cfg")),
+                                  ligne.toUtf8());
 }
 
 std::optional<Position> lirePosIni() {
@@ -115,11 +111,8 @@ std::optional<Position> lirePosIni() {
 }
 
 bool ecrirePosIni(const Position& position) {
-    QSaveFile f(platform::app().cheminReglage(QStringLiteral("Pos.ini")));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(decimal(position.gauche) + ',' + decimal(position.haut) + "\r\n");
-    return f.commit();
+    return FichierReglage::ecrire(platform::app().cheminReglage(QStringLiteral("Pos.ini")),
+                                  decimal(position.gauche) + ',' + decimal(position.haut) + "\r\n");
 }
 
 } // namespace Reglages

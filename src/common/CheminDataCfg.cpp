@@ -2,8 +2,6 @@
 
 #include "common/FichierReglage.h"
 
-#include <QSaveFile>
-
 namespace CheminDataCfg {
 
 QString premierChamp(const QString& ligne) {
@@ -34,12 +32,7 @@ std::optional<QString> lire(const QString& fichier) {
 }
 
 bool ecrire(const QString& fichier, const QString& chemin) {
-    // Written aside then renamed, so a crash never leaves half a path behind.
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QByteArray("\"") + chemin.toUtf8() + QByteArray("\"\r\n"));
-    return f.commit();
+    return FichierReglage::ecrire(fichier, '"' + chemin.toUtf8() + "\"\r\n");
 }
 
 } // namespace CheminDataCfg

@@ -1,6 +1,7 @@
 #include "common/FichierReglage.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace FichierReglage {
 
@@ -12,6 +13,14 @@ std::optional<Debut> lire(const QString& fichier) {
     const bool entier = octets.size() <= tailleLue;
     octets.truncate(tailleLue);
     return Debut{QString::fromUtf8(octets), entier};
+}
+
+bool ecrire(const QString& fichier, const QByteArray& contenu) {
+    QSaveFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(contenu);
+    return f.commit();
 }
 
 } // namespace FichierReglage

@@ -1,5 +1,6 @@
 #pragma once
-// Reading of the one-line settings files (CheminData.cfg, Arbre.cfg, Pos.ini). Their lines are
+// Reading and writing of the one-line settings files (CheminData.cfg, Arbre.cfg, Pos.ini and the
+// program's others). Their lines are
 // short: a path, which Linux limits to 4096 bytes, or a few numbers. Only the first 8 KiB of a
 // file are read, so a huge or runaway file neither stalls the start nor fills a message.
 
@@ -17,5 +18,8 @@ struct Debut {
 
 // nullopt when the file cannot be opened.
 std::optional<Debut> lire(const QString& fichier);
+// Replaces the file whole with `contenu`, written aside then renamed, so that a crash never leaves
+// half a file behind; false when it could not be written.
+bool ecrire(const QString& fichier, const QByteArray& contenu);
 
 } // namespace FichierReglage

@@ -3,8 +3,6 @@
 #include "common/FichierReglage.h"
 #include "platform/AppInfo.h"
 
-#include <QSaveFile>
-
 namespace ReglageRenouveler {
 
 namespace {
@@ -26,11 +24,7 @@ int lireMois() {
 }
 
 bool ecrireMois(int mois) {
-    QSaveFile f(chemin());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QByteArray::number(mois) + "\r\n");
-    return f.commit();
+    return FichierReglage::ecrire(chemin(), QByteArray::number(mois) + "\r\n");
 }
 
 } // namespace ReglageRenouveler

@@ -1,19 +1,18 @@
 #include "startup/BaseLivree.h"
 
 #include "common/Bolvane.h"
+#include "common/FichierReglage.h"
 #include "data/Connexion.h"
 #include "platform/AppInfo.h"
 #include "platform/Dialogs.h"
 #include "startup/Deplacement.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace BaseLivree {
 
 namespace {
 
-const QString nomBaseNeuve = QStringLiteral("Bolvane_base.mdb");
 const QString nomVersionPlacee = QStringLiteral("VersionPlacee.cfg");
 
 QString livree() {
@@ -21,10 +20,8 @@ QString livree() {
 }
 
 QString versionPlacee() {
-    QFile f(platform::app().cheminReglage(nomVersionPlacee));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readLine()).trimmed();
+    const auto debut = FichierReglage::lire(platform::app().cheminReglage(nomVersionPlacee));
+    return debut ? debut->texte.section(QLatin1Char('\n'), 0, 0).trimmed() : QString();
 }
 
 } // namespace
@@ -57,8 +54,7 @@ void retenirSiPlacee() {
         QFile::exists(Bolvane::cheminDonnees(nomBaseNeuve)) || versionPlacee() == version)
         return;
     const QString fichier = platform::app().cheminReglage(nomVersionPlacee);
-    QSaveFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly) || f.write(version.toUtf8() + "\r\n") < 0 || !f.commit())
+    if (!FichierReglage::ecrire(fichier, version.toUtf8() + "\r\n"))
         platform::dialogs().message(
             platform::Icone::Exclamation,
             QStringLiteral("Le fichier %1 n'a pas pu être écrit : la mise à jour de votre base "
