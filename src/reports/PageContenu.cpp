@@ -56,9 +56,7 @@ bool dessiner(QPainter& painter, QPrinter& imprimante, const QList<Ligne>& ligne
     plume.police(arial, 14);
     plume.gras(true);
     plume.souligne(true);
-    // Centred on the sheet, wherever the printer's printable area begins.
-    plume.placerX((plume.largeurPapier() - plume.largeur(titre)) / 2 - plume.gaucheImprimable());
-    plume.ecrire(titre);
+    plume.ecrireCentre(titre);
     plume.finLigne();
     for (int i = 0; i < 4; ++i)
         plume.finLigne();
@@ -67,11 +65,7 @@ bool dessiner(QPainter& painter, QPrinter& imprimante, const QList<Ligne>& ligne
     for (const Ligne& l : lignes)
         ligneDuKit(plume, l);
 
-    // The footer goes to the next page rather than over the last rows.
-    const double basDePage = plume.hauteurImprimable() - marge;
-    if (plume.y() > basDePage)
-        plume.nouvellePage();
-    plume.placerY(basDePage);
+    plume.placerPied(marge);
     plume.police(arial, 8);
     plume.ecrire(QStringLiteral("Imprimé le  ") +
                  moment.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  à  ") +

@@ -46,8 +46,7 @@ bool dessiner(QPainter& painter, QPrinter& imprimante,
     Plume plume(painter, imprimante, marge);
     plume.police(arial, 14);
     plume.gras(true);
-    plume.placerX((plume.largeurPapier() - plume.largeur(titre)) / 2);
-    plume.ecrire(titre);
+    plume.ecrireCentre(titre);
     plume.finLigne();
     plume.finLigne();
 
@@ -60,11 +59,7 @@ bool dessiner(QPainter& painter, QPrinter& imprimante,
     for (const auto& ligne : lignes)
         entree(plume, Renouvellement::cellules(ligne));
 
-    // The footer goes to the next page rather than over the last rows.
-    const double basDePage = plume.hauteurImprimable() - marge;
-    if (plume.y() > basDePage)
-        plume.nouvellePage();
-    plume.placerY(basDePage);
+    plume.placerPied(marge);
     plume.police(arial, 8);
     plume.ecrire(QStringLiteral("Imprimé le %1 à %2")
                      .arg(jour.toString(QStringLiteral("dd/MM/yyyy")),

@@ -115,13 +115,21 @@ void Plume::finLigne() {
     x_ = margeGauche_;
 }
 
-void Plume::placerY(double y) {
-    y_ = y;
-}
-
 void Plume::nouvellePage() {
     if (!imprimante_.newPage())
         ok_ = false;
     x_ = margeGauche_;
     y_ = 0;
+}
+
+void Plume::ecrireCentre(const QString& texte) {
+    x_ = (largeurPapier() - largeur(texte)) / 2 - gaucheImprimable();
+    ecrire(texte);
+}
+
+void Plume::placerPied(double marge) {
+    const double basDePage = hauteurImprimable() - marge;
+    if (y_ > basDePage)
+        nouvellePage();
+    y_ = basDePage;
 }

@@ -26,23 +26,23 @@ public:
     // Goes to the start of the next line; the next text goes on a new page if it does not fit.
     void finLigne();
 
-    double largeur(const QString& texte) const;
-    double x() const { return x_; }
-    double y() const { return y_; }
-    void placerX(double x) { x_ = x; }
-    // Moves down or up on the page where the pen is.
-    void placerY(double y);
     // Starts a new page at its top.
     void nouvellePage();
+    // Prints a text centred on the sheet, wherever the printer's printable area begins.
+    void ecrireCentre(const QString& texte);
+    // Moves to the footer's line, `marge` above the bottom of the printable area: on the next
+    // page when the text already reaches below it, so that the footer never covers it.
+    void placerPied(double marge);
 
-    double largeurPapier() const;
-    // Where the printable area starts from the left edge of the paper.
-    double gaucheImprimable() const;
-    double hauteurImprimable() const;
     // false once a page could not be started: the rest of the document is lost.
     bool ok() const { return ok_; }
 
 private:
+    double largeur(const QString& texte) const;
+    double largeurPapier() const;
+    // Where the printable area starts from the left edge of the paper.
+    double gaucheImprimable() const;
+    double hauteurImprimable() const;
     double enPixels(double twips) const;
     double hauteurLigne() const;
     double largeurImprimable() const;
