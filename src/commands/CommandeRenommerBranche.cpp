@@ -1,8 +1,8 @@
 #include "commands/CommandeRenommerBranche.h"
 
 #include "browser/FrmBolvane.h"
+#include "browser/Protege.h"
 #include "commands/Branches.h"
-#include "data/DataError.h"
 #include "platform/Dialogs.h"
 
 #include <QTreeWidget>
@@ -23,13 +23,8 @@ void mnuRenomme_Click(FrmBolvane& frm) {
     // A blank name would leave a branch nobody can see or choose.
     if (nouveau.trimmed().isEmpty())
         return;
-    if (Branches::confirmer()) {
-        try {
-            Branches::renommer(frm.Data2, *noeud, nouveau);
-        } catch (const DataError& erreur) {
-            signaler(erreur);
-        }
-    }
+    if (Branches::confirmer())
+        protege([&] { Branches::renommer(frm.Data2, *noeud, nouveau); });
     frm.reconstruireArbre();
     frm.relister();
 }

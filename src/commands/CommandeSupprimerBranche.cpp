@@ -1,9 +1,9 @@
 #include "commands/CommandeSupprimerBranche.h"
 
 #include "browser/FrmBolvane.h"
+#include "browser/Protege.h"
 #include "commands/Branches.h"
 #include "common/Bolvane.h"
-#include "data/DataError.h"
 #include "platform/Dialogs.h"
 
 #include <QTreeWidget>
@@ -18,13 +18,8 @@ void mnuSupB_Click(FrmBolvane& frm) {
                                     QStringLiteral("Impossible de supprimer cette branche !"));
         return;
     }
-    if (Branches::confirmer()) {
-        try {
-            Branches::supprimer(frm.Data2, *noeud);
-        } catch (const DataError& erreur) {
-            signaler(erreur);
-        }
-    }
+    if (Branches::confirmer())
+        protege([&] { Branches::supprimer(frm.Data2, *noeud); });
     frm.reconstruireArbre();
     int noeuds = 0;
     for (QTreeWidgetItemIterator it(frm.TV); *it; ++it)

@@ -102,10 +102,7 @@ void DataSource::preparerLecture() {
         return;
     const QString detail = lecture_->lastError().text();
     lecture_.reset();
-    QSqlQuery existe(Connexion::base(connexion_));
-    existe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
-    existe.addBindValue(source_.table);
-    if (existe.exec() && !existe.next())
+    if (!Connexion::aLaTable(connexion_, source_.table))
         throw DataError(QStringLiteral("Le fichier %1 n'est pas une base de données de la "
                                        "bolvane : la table « %2 » est absente.")
                             .arg(Connexion::nomPourMessage(fichier_), source_.table));

@@ -8,6 +8,9 @@
 
 namespace BaseLivree {
 
+// Its name, in the application folder and in the data folder.
+inline const QString nomBaseNeuve = QStringLiteral("Bolvane_base.mdb");
+
 // Whether the delivered database has still to be brought to the data folder: it is in the
 // application folder and, when it stays there, the kit is missing or the version put in place
 // for this user is not this one.

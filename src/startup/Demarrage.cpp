@@ -19,7 +19,7 @@ namespace Demarrage {
 
 namespace {
 
-const QString nomBaseNeuve = QStringLiteral("Bolvane_base.mdb");
+using BaseLivree::nomBaseNeuve;
 
 bool dossierConnu() {
     const auto lu =
