@@ -2,16 +2,14 @@
 // the same queries and filling the same list, on kits of 1 row and of --lignes=N rows (100,000
 // by default). What counts is the growth from the 1-row kit to the large one.
 
+#include "BancFenetre.h"
 #include "KitVolumineux.h"
 #include "Plancher.h"
 #include "browser/FrmBolvane.h"
 #include "common/Bolvane.h"
-#include "platform/AppInfo.h"
-#include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -49,22 +47,14 @@ void plancher(benchmark::State& etat) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BancFenetre banc;
     QApplication application(argc, argv);
     int lignes = 100000;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--lignes=", 9) == 0)
             lignes = std::atoi(argv[i] + 9);
-    QTemporaryDir racine;
-    qputenv("XDG_CONFIG_HOME", racine.filePath("xdg/utilisateur").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", racine.filePath("xdg/systeme").toUtf8());
-    platform::ScriptedDialogs dialogs;
-    platform::installerDialogs(&dialogs);
-    platform::app().dossier = racine.filePath("app");
-    QDir().mkpath(platform::app().dossier);
     for (int n : {1, lignes}) {
-        const QString dossier = racine.filePath(QStringLiteral("DataBolvane%1").arg(n));
+        const QString dossier = banc.racine.filePath(QStringLiteral("DataBolvane%1").arg(n));
         QDir().mkpath(dossier);
         KitVolumineux::fabriquer(dossier + "/Bolvane.mdb", n, KitVolumineux::Sorte::Courant);
         dossiers[n] = dossier;
@@ -76,6 +66,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    platform::installerDialogs(nullptr);
     return 0;
 }

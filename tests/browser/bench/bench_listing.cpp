@@ -1,17 +1,15 @@
 // Listing speed on a kit of 10,000 rows: the whole kit, a mother branch of ten children, and one
 // sub-branch.
 
+#include "BancFenetre.h"
 #include "browser/FrmBolvane.h"
 #include "common/Bolvane.h"
 #include "data/KitSchema.h"
-#include "platform/AppInfo.h"
-#include "platform/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <benchmark/benchmark.h>
@@ -86,17 +84,9 @@ BENCHMARK(SousBranche)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BancFenetre banc;
     QApplication application(argc, argv);
-    QTemporaryDir racine;
-    qputenv("XDG_CONFIG_HOME", racine.filePath("xdg/utilisateur").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", racine.filePath("xdg/systeme").toUtf8());
-    platform::ScriptedDialogs dialogs;
-    platform::installerDialogs(&dialogs);
-    platform::app().dossier = racine.filePath("app");
-    Bolvane::CheminData = racine.filePath("DataBolvane");
-    QDir().mkpath(platform::app().dossier);
+    Bolvane::CheminData = banc.racine.filePath("DataBolvane");
     QDir().mkpath(Bolvane::CheminData);
     KitSchema::creerBaseVide(Bolvane::cheminBase());
     remplir(Bolvane::cheminBase());
@@ -106,6 +96,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    platform::installerDialogs(nullptr);
     return 0;
 }
