@@ -39,6 +39,11 @@ QString nomPourMessage(const QString& fichier) {
     return QStringLiteral("« %1 »").arg(chemin);
 }
 
+QString messageOperation(const QString& fichier, const QString& quoi, const QString& detail) {
+    return QStringLiteral("Erreur de la base de données %1 : %2.\n(%3)")
+        .arg(nomPourMessage(fichier), quoi, detail);
+}
+
 QString messageEchec(const QString& fichier, const QSqlError& erreur) {
     const QString nom = nomPourMessage(fichier);
     // Primary result codes of SQLite; the driver may report extended ones.

@@ -23,6 +23,8 @@ bool aLaTable(const QString& nom, const QString& table);
 int& profondeurTransaction(const QString& nom);
 // "« file name »", for messages; a very long path is shortened in its middle.
 QString nomPourMessage(const QString& fichier);
+// "Erreur de la base de données « file » : quoi.\n(detail)": an operation on the file that failed.
+QString messageOperation(const QString& fichier, const QString& quoi, const QString& detail);
 // The French wording of an error of the database engine on the file: locked, damaged, not a
 // database, protected, or any other failure.
 QString messageEchec(const QString& fichier, const QSqlError& erreur);

@@ -71,8 +71,7 @@ QString DataSource::connexion() {
 }
 
 void DataSource::echec(const QString& quoi, const QString& detail) const {
-    throw DataError(QStringLiteral("Erreur de la base de données %1 : %2.\n(%3)")
-                        .arg(Connexion::nomPourMessage(fichier_), quoi, detail));
+    throw DataError(Connexion::messageOperation(fichier_, quoi, detail));
 }
 
 void DataSource::ligneDisparue(const QString& quoi) const {

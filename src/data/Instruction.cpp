@@ -19,18 +19,14 @@ sqlite3* handle(const QString& connexion) {
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-QString message(const QString& fichier, const QString& quoi, const QString& detail) {
-    return QStringLiteral("Erreur de la base de données %1 : %2.\n(%3)")
-        .arg(Connexion::nomPourMessage(fichier), quoi, detail);
-}
-
 } // namespace
 
 Instruction::Instruction(const QString& connexion, const QString& fichier, const QString& quoi,
                          const QString& sql)
     : base_(handle(connexion)), fichier_(fichier), quoi_(quoi) {
     if (!base_)
-        throw DataError(message(fichier_, quoi_, QStringLiteral("no SQLite connection")));
+        throw DataError(
+            Connexion::messageOperation(fichier_, quoi_, QStringLiteral("no SQLite connection")));
     const QByteArray texte = sql.toUtf8();
     if (sqlite3_prepare_v2(base_, texte.constData(), int(texte.size()), &stmt_, nullptr) !=
         SQLITE_OK)
@@ -47,9 +43,10 @@ Instruction::~Instruction() {
 
 void Instruction::echec(const char* etape) const {
     // The detail as QtSql words it: the engine's message, then the driver's step.
-    throw DataError(message(fichier_, quoi_,
-                            QString::fromUtf8(sqlite3_errmsg(base_)) + QLatin1Char(' ') +
-                                QCoreApplication::translate("QSQLiteResult", etape)));
+    throw DataError(
+        Connexion::messageOperation(fichier_, quoi_,
+                                    QString::fromUtf8(sqlite3_errmsg(base_)) + QLatin1Char(' ') +
+                                        QCoreApplication::translate("QSQLiteResult", etape)));
 }
 
 bool Instruction::ligneSuivante() {
