@@ -44,6 +44,14 @@ QString messageOperation(const QString& fichier, const QString& quoi, const QStr
         .arg(nomPourMessage(fichier), quoi, detail);
 }
 
+QString lectureDe(const QString& table) {
+    return QStringLiteral("lecture de la table « %1 »").arg(table);
+}
+
+QString enregistrementDans(const QString& table) {
+    return QStringLiteral("enregistrement dans « %1 »").arg(table);
+}
+
 QString messageEchec(const QString& fichier, const QSqlError& erreur) {
     const QString nom = nomPourMessage(fichier);
     // Primary result codes of SQLite; the driver may report extended ones.

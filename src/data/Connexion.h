@@ -25,6 +25,9 @@ int& profondeurTransaction(const QString& nom);
 QString nomPourMessage(const QString& fichier);
 // "Erreur de la base de données « file » : quoi.\n(detail)": an operation on the file that failed.
 QString messageOperation(const QString& fichier, const QString& quoi, const QString& detail);
+// The operations those messages name: reading a table, storing rows in it.
+QString lectureDe(const QString& table);
+QString enregistrementDans(const QString& table);
 // The French wording of an error of the database engine on the file: locked, damaged, not a
 // database, protected, or any other failure.
 QString messageEchec(const QString& fichier, const QSqlError& erreur);

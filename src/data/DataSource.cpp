@@ -105,7 +105,7 @@ void DataSource::preparerLecture() {
         throw DataError(QStringLiteral("Le fichier %1 n'est pas une base de données de la "
                                        "bolvane : la table « %2 » est absente.")
                             .arg(Connexion::nomPourMessage(fichier_), source_.table));
-    echec(QStringLiteral("lecture de la table « %1 »").arg(source_.table), detail);
+    echec(Connexion::lectureDe(source_.table), detail);
 }
 
 // Reads into the page the rows that follow the key `apres`, skipping those the record source's
@@ -118,7 +118,7 @@ void DataSource::lireApres(qint64 apres) {
         const int suivant = lier(q, source_);
         q.bindValue(suivant, apres);
         q.bindValue(suivant + 1, taillePage_);
-        executer(q, QStringLiteral("lecture de la table « %1 »").arg(source_.table));
+        executer(q, Connexion::lectureDe(source_.table));
         if (colonnes_.isEmpty()) {
             const QSqlRecord rec = q.record();
             for (int i = 1; i < rec.count(); ++i)
@@ -159,7 +159,7 @@ int DataSource::recordCount() const {
         return 0;
     QSqlQuery q(Connexion::base(connexion_));
     q.setForwardOnly(true);
-    const QString quoi = QStringLiteral("lecture de la table « %1 »").arg(source_.table);
+    const QString quoi = Connexion::lectureDe(source_.table);
     if (!q.prepare(
             (source_.filtre ? QStringLiteral("SELECT *") : QStringLiteral("SELECT count(*)")) +
             depuis(source_, QString())))
@@ -268,7 +268,7 @@ void DataSource::setColumn(int i, const QVariant& valeur) {
 }
 
 void DataSource::update() {
-    const QString quoi = QStringLiteral("enregistrement dans « %1 »").arg(source_.table);
+    const QString quoi = Connexion::enregistrementDans(source_.table);
     if (mode_ == Mode::Lecture)
         echec(quoi, QStringLiteral("no add or edit in progress"));
     QStringList noms;

@@ -65,8 +65,7 @@ constexpr int lignesParLot = 64;
 class Copie {
 public:
     Copie(DataSource& source, DataSource& cible, const QString& table)
-        : source_(source.connexion(), source.database(),
-                  QStringLiteral("lecture de la table « %1 »").arg(table),
+        : source_(source.connexion(), source.database(), Connexion::lectureDe(table),
                   QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
           colonnes_(cible.columnCount()), une_(insertion(cible, table, 1)),
           parLot_(std::max(1, std::min(lignesParLot, une_.parametresPossibles() / colonnes_))),
@@ -97,7 +96,7 @@ private:
             QStringList(cible.columnCount(), QStringLiteral("?")).join(QLatin1Char(',')) +
             QLatin1Char(')');
         return Instruction(cible.connexion(), cible.database(),
-                           QStringLiteral("enregistrement dans « %1 »").arg(table),
+                           Connexion::enregistrementDans(table),
                            QStringLiteral("INSERT INTO \"%1\" VALUES %2")
                                .arg(table, QStringList(lignes, ligne).join(QLatin1Char(','))));
     }
