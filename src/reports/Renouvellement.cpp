@@ -55,8 +55,7 @@ QString ARenouveler::motif() const {
     if (perime)
         motifs << QStringLiteral("périmé");
     if (bientotPerime)
-        motifs << QStringLiteral("périme le ") +
-                      peremption(produit)->toString(QStringLiteral("MM/yyyy"));
+        motifs << QStringLiteral("périme le ") + date->toString(QStringLiteral("MM/yyyy"));
     if (insuffisant)
         motifs << QStringLiteral("quantité insuffisante");
     return motifs.join(QStringLiteral(", "));
@@ -69,7 +68,7 @@ QList<ARenouveler> liste(const QList<Produit>& kit, int mois, const QDate& aujou
         const LigneListe::Marques marques =
             LigneListe::marques(produit.valeurs, aujourdhui, zeroPerime);
         const auto date = peremption(produit);
-        ARenouveler ligne{produit, marques.perime,
+        ARenouveler ligne{produit, date, marques.perime,
                           !marques.perime && date && perimeDans(*date, mois, aujourdhui),
                           marques.bas};
         if (ligne.perime || ligne.bientotPerime || ligne.insuffisant)
@@ -80,8 +79,8 @@ QList<ARenouveler> liste(const QList<Produit>& kit, int mois, const QDate& aujou
     const auto avant = [&](const ARenouveler& a, const ARenouveler& b) {
         if (rang(a) != rang(b))
             return rang(a) < rang(b);
-        if (rang(a) < 2 && *peremption(a.produit) != *peremption(b.produit))
-            return *peremption(a.produit) < *peremption(b.produit);
+        if (rang(a) < 2 && *a.date != *b.date)
+            return *a.date < *b.date;
         const int noms = collation.compare(Francais::texte(a.produit.valeurs.medicament),
                                            Francais::texte(b.produit.valeurs.medicament));
         if (noms != 0)

@@ -33,6 +33,8 @@ bool perimeDans(const QDate& peremption, int mois, const QDate& aujourdhui);
 
 struct ARenouveler {
     Produit produit;
+    // Its expiry date, read once; set for every expired or expiring row.
+    std::optional<QDate> date;
     bool perime = false;
     bool bientotPerime = false;
     bool insuffisant = false;
