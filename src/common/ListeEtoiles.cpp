@@ -10,6 +10,10 @@ bool contient(const QString& liste, const QString& element) {
     return liste.contains(jeton(element), Qt::CaseSensitive);
 }
 
+QStringList elements(const QString& liste) {
+    return liste.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+}
+
 QString ajoute(const QString& liste, const QString& element) {
     return liste + element + QLatin1Char('*');
 }

@@ -2,6 +2,7 @@
 // Star lists: "*" alone is empty, every element is followed by "*" ("*a*b*").
 
 #include <QString>
+#include <QStringList>
 
 namespace ListeEtoiles {
 
@@ -9,6 +10,8 @@ inline const QString vide = QStringLiteral("*");
 
 // Case-sensitive membership: "*" + element + "*" occurs in the list.
 bool contient(const QString& liste, const QString& element);
+// The elements, in order.
+QStringList elements(const QString& liste);
 // The list with the element appended.
 QString ajoute(const QString& liste, const QString& element);
 // The list with every occurrence of the element's token reduced to a single "*".

@@ -52,7 +52,7 @@ static QHash<QString, float> quantitesStockees(DataSource& data) {
 // listing it lose its Index and its stored quantity, and a row left alone is a group of one.
 static void ecrireGroupes(DataSource& data, const GroupeEquivalence& groupe,
                           const QString& listeInitiale, const QHash<QString, float>& avant) {
-    const QStringList membres = groupe.liste.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+    const QStringList membres = ListeEtoiles::elements(groupe.liste);
     data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
     data.refresh();
     for (data.moveFirst(); !data.eof(); data.moveNext()) {

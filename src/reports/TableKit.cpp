@@ -1,6 +1,7 @@
 #include "reports/TableKit.h"
 
 #include "common/Francais.h"
+#include "common/ListeEtoiles.h"
 
 #include <QHash>
 
@@ -8,11 +9,10 @@ namespace TableKit {
 
 namespace {
 
-const QChar etoile = QLatin1Char('*');
 const QString virgule = QStringLiteral(", ");
 
 QStringList elements(const QVariant& listeEtoiles) {
-    return Francais::texte(listeEtoiles).split(etoile, Qt::SkipEmptyParts);
+    return ListeEtoiles::elements(Francais::texte(listeEtoiles));
 }
 
 } // namespace
