@@ -36,14 +36,16 @@ static void ecrireSeul(DataSource& data) {
                  ListeEtoiles::ajoute(ListeEtoiles::vide, indexCourant(data)));
 }
 
-// Quantity of every row of the kit table by Index, as stored before the save; leaves the data
-// source on the whole table.
-static QHash<QString, float> quantitesStockees(DataSource& data) {
-    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
-    data.refresh();
+// The quantity of each row of the star list, by Index, as stored before the save: what a member
+// taken from another group takes away from that group's total. Each is looked up by its key.
+static QHash<QString, float> quantitesStockees(DataSource& data, const QString& liste) {
     QHash<QString, float> quantites;
-    for (data.moveFirst(); !data.eof(); data.moveNext())
-        quantites.insert(indexCourant(data), data.column(ColBolvane::Quantite).toFloat());
+    for (const QString& membre : ListeEtoiles::elements(liste)) {
+        data.setRecordSource(RecordSource::kitParIndex(membre.toLongLong()));
+        data.refresh();
+        if (!data.eof())
+            quantites.insert(membre, data.column(ColBolvane::Quantite).toFloat());
+    }
     return quantites;
 }
 
@@ -86,7 +88,9 @@ static void ecrireGroupes(DataSource& data, const GroupeEquivalence& groupe,
 GroupeEquivalence enregistrerNouveau(DataSource& data, const FicheMedicament& fiche,
                                      const GroupeEquivalence& equivalents) {
     Transaction transaction(data);
-    const auto avant = quantitesStockees(data);
+    const auto avant = quantitesStockees(data, equivalents.liste);
+    data.setRecordSource(RecordSource::tableEntiere(QStringLiteral("Bolvane")));
+    data.refresh();
     data.addNew();
     const GroupeEquivalence groupe{equivalents.quantite + fiche.quantite,
                                    ListeEtoiles::ajoute(equivalents.liste, indexCourant(data))};
@@ -103,7 +107,7 @@ GroupeEquivalence enregistrerModification(DataSource& data, qint64 index,
                                           const QString& listeInitiale) {
     const GroupeEquivalence groupe{equivalents.quantite + fiche.quantite, equivalents.liste};
     Transaction transaction(data);
-    const auto avant = quantitesStockees(data);
+    const auto avant = quantitesStockees(data, groupe.liste);
     data.setRecordSource(RecordSource::kitParIndex(index));
     data.refresh();
     data.edit();
