@@ -13,14 +13,16 @@ void mnuImprime_Click(FrmBolvane& frm) {
     if (!platform::dialogs().question(
             QStringLiteral("Vous êtes prêt à imprimer le contenu de la bolvane ?")))
         return;
-    frm.setCursor(Qt::WaitCursor);
-    // The first node lists the whole kit in a database the program created.
-    QTreeWidgetItem* premier = frm.noeud(1);
-    if (premier)
-        frm.TV->setCurrentItem(premier);
-    frm.TV_NodeClick(premier);
-    const QList<PageContenu::Ligne> lignes = PageContenu::lignes(*frm.LstV);
-    frm.unsetCursor();
+    QList<PageContenu::Ligne> lignes;
+    {
+        Impression::Sablier sablier;
+        // The first node lists the whole kit in a database the program created.
+        QTreeWidgetItem* premier = frm.noeud(1);
+        if (premier)
+            frm.TV->setCurrentItem(premier);
+        frm.TV_NodeClick(premier);
+        lignes = PageContenu::lignes(*frm.LstV);
+    }
 
     const QDateTime moment = Impression::maintenant();
     Impression::imprimer(&frm, QStringLiteral("Contenu bolvane"),

@@ -39,18 +39,10 @@ QString cheminPdf(const QString& nomDocument) {
     return chemin;
 }
 
-// The hourglass while the pages are laid out and sent.
-class Sablier {
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
-
 enum class Resultat { Imprime, NonCommence, Interrompu };
 
 Resultat envoyer(QPrinter& imprimante, const MiseEnPage& miseEnPage) {
+    // The hourglass while the pages are laid out and sent.
     Sablier sablier;
     QPainter painter;
     if (!painter.begin(&imprimante))
@@ -94,6 +86,14 @@ void proposerOuverture(const QString& pdf) {
 }
 
 } // namespace
+
+Sablier::Sablier() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Sablier::~Sablier() {
+    QApplication::restoreOverrideCursor();
+}
 
 QDateTime maintenant() {
     return QDateTime(platform::aujourdhui(), QTime::currentTime());

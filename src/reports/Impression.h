@@ -25,4 +25,13 @@ bool imprimer(QWidget* proprietaire, const QString& nomDocument, const MiseEnPag
 // clock, the time of day.
 QDateTime maintenant();
 
+// The hourglass over the whole program while it lives: printing work the user waits for.
+class Sablier {
+public:
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
 } // namespace Impression
