@@ -17,7 +17,6 @@ namespace {
 
 enum Colonne { Produit, Forme, Unites, Peremption, Prix };
 
-const QColor rouge(255, 0, 0);
 const QColor orange(238, 148, 26);
 
 // The group quantity as a whole number, a value exactly halfway going to the even neighbour.

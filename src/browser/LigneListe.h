@@ -2,6 +2,7 @@
 // One row of the medicine list made from one kit row: its texts, its expiry and low-quantity
 // marks, its tag.
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QVariant>
@@ -11,6 +12,9 @@ class DataSource;
 class QTreeWidgetItem;
 
 namespace LigneListe {
+
+// The red of expired and low rows, wherever the kit is listed.
+inline const QColor rouge(255, 0, 0);
 
 // The columns of a kit row that the list shows or tests.
 struct Valeurs {

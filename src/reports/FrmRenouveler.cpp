@@ -19,8 +19,6 @@
 
 namespace {
 
-const QColor rouge(255, 0, 0);
-
 QPushButton* bouton(const QString& legende, QWidget* parent) {
     auto* b = new QPushButton(legende, parent);
     b->setAutoDefault(false);
@@ -91,7 +89,7 @@ void FrmRenouveler::remplir() {
         auto* item = new QTreeWidgetItem(Renouvellement::cellules(ligne));
         if (ligne.perime)
             for (int c = 0; c < item->columnCount(); ++c)
-                item->setForeground(c, rouge);
+                item->setForeground(c, LigneListe::rouge);
         items << item;
     }
     LstR->addTopLevelItems(items);
