@@ -11,16 +11,14 @@
 
 namespace {
 
-const QString toute = QStringLiteral("Toute la bolvane");
-const QString materiel = QStringLiteral("Matériel divers");
 const QString discipline = QStringLiteral("Par discipline");
 
 void creerBranchesStandard(DataSource& Data2) {
     // A mother branch's own row holds the empty text, not null: it is found by Enfant = ''.
     const QString mere = QStringLiteral("");
     const std::pair<QString, QString> lignes[] = {
-        {toute, mere},
-        {materiel, mere},
+        {brancheToutLaBolvane, mere},
+        {brancheMaterielDivers, mere},
         {discipline, mere},
         {discipline, QStringLiteral("Algologie")},
         {discipline, QStringLiteral("Cardiologie")},
@@ -71,6 +69,10 @@ void trierEnfants(QTreeWidgetItem* mere) {
 }
 
 } // namespace
+
+bool Noeud::estMere(const QTreeWidgetItem& noeud) {
+    return noeud.data(0, Noeud::Cle).toString().startsWith(QLatin1Char('P'));
+}
 
 void ConstruireArbre(QTreeWidget* TV, DataSource& Data2) {
     Data2.setDatabase(Bolvane::cheminBase());

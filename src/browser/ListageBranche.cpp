@@ -123,13 +123,13 @@ void lister(const QTreeWidgetItem& noeud, DataSource& Data, QTreeWidget& LstV) {
     const LigneListe::Contexte contexte(LstV.font());
     const QString texte = noeud.text(0);
     try {
-        if (texte == QLatin1String("Toute la bolvane")) {
+        if (texte == brancheToutLaBolvane) {
             ouvrir(Data, RecordSource::tableEntiere(QStringLiteral("Bolvane")));
             listerTout(Data, lignes, contexte);
-        } else if (texte == QStringLiteral("Matériel divers")) {
+        } else if (texte == brancheMaterielDivers) {
             ouvrir(Data, RecordSource::materielDivers());
             listerTout(Data, lignes, contexte);
-        } else if (noeud.data(0, Noeud::Cle).toString().startsWith(QLatin1Char('P'))) {
+        } else if (Noeud::estMere(noeud)) {
             listerMere(noeud, Data, lignes, contexte);
         } else {
             listerSousBranche(noeud, Data, lignes, contexte);

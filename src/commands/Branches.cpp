@@ -23,20 +23,16 @@ void ajouterLigne(DataSource& Data2, const QString& parent, const QString& enfan
 // The rows a command on this node changes: a mother branch's own row and those of all its
 // sub-branches, or the sub-branch's row alone.
 void selectionner(DataSource& Data2, const QTreeWidgetItem& noeud) {
-    Data2.setRecordSource(
-        estMere(noeud) ? RecordSource::branchesDe(noeud.text(0))
-                       : RecordSource::arbreParIndex(noeud.data(0, Noeud::Tag).toLongLong()));
+    Data2.setRecordSource(Noeud::estMere(noeud) ? RecordSource::branchesDe(noeud.text(0))
+                                                : RecordSource::arbreParIndex(
+                                                      noeud.data(0, Noeud::Tag).toLongLong()));
     Data2.refresh();
 }
 
 } // namespace
 
-bool estMere(const QTreeWidgetItem& noeud) {
-    return noeud.data(0, Noeud::Cle).toString().startsWith(QLatin1Char('P'));
-}
-
 bool estProtegee(const QString& nom) {
-    return nom == QStringLiteral("Toute la bolvane") || nom == QStringLiteral("Matériel divers");
+    return nom == brancheToutLaBolvane || nom == brancheMaterielDivers;
 }
 
 QString nomSaisi(const QString& texte) {
@@ -59,7 +55,7 @@ void ajouterSousBranche(DataSource& Data2, const QString& mere, const QString& n
 }
 
 void renommer(DataSource& Data2, const QTreeWidgetItem& noeud, const QString& nouveau) {
-    const bool mere = estMere(noeud);
+    const bool mere = Noeud::estMere(noeud);
     Transaction transaction(Data2);
     selectionner(Data2, noeud);
     for (Data2.moveFirst(); !Data2.eof(); Data2.moveNext()) {

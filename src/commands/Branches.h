@@ -11,8 +11,6 @@ class QTreeWidgetItem;
 
 namespace Branches {
 
-// True for a node of a mother branch ("P" key), false for a sub-branch ("C" key).
-bool estMere(const QTreeWidgetItem& noeud);
 // "Toute la bolvane" and "Matériel divers", at any level, can be neither renamed nor deleted.
 bool estProtegee(const QString& nom);
 // The name typed for a new branch: every apostrophe becomes a blank.

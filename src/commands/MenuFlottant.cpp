@@ -1,5 +1,6 @@
 #include "commands/MenuFlottant.h"
 
+#include "browser/ConstruireArbre.h"
 #include "browser/FrmBolvane.h"
 #include "commands/Branches.h"
 #include "commands/FrmOption.h"
@@ -18,7 +19,7 @@ void TV_MouseUp(FrmBolvane& frm, Qt::MouseButton bouton, const QPoint& ou) {
         return;
     Bolvane::NoeudSel = static_cast<qint16>(frm.position(noeud));
     const QString nom = noeud->text(0);
-    const bool mere = Branches::estMere(*noeud);
+    const bool mere = Noeud::estMere(*noeud);
     frm.frmOption().LblBM->setText(mere ? nom : QString());
     if (bouton != Qt::RightButton)
         return;
